@@ -1,0 +1,102 @@
+#include "platform/audio/Mixer.h"
+
+#include "platform/core/Releaser.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace wok {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBytesPerSample = 4; // 16 bits, stereo
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 32;
+/// Leaves room for a voice, an effect and the music to sound together without clipping.
+constexpr double kHeadroom = 0.7;
+
+int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * kHeadroom * MIX_MAX_VOLUME)); }
+
+class Mixer : public AudioOutput {
+public:
+    Mixer() { Mix_AllocateChannels(kChannels); }
+    ~Mixer() override {
+        Mix_HaltChannel(-1);
+        music_.reset();
+        channels_ = {};
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void play(SoundId id, const std::filesystem::path& file, const PlayOptions& options) override {
+        const int repeats = options.plays - 1;
+        if (options.isMusic) {
+            music_.reset(Mix_LoadMUS(file.c_str()));
+            musicId_ = id;
+            setVolume(id, options.volume);
+            if (music_) Mix_PlayMusic(music_.get(), repeats);
+            return;
+        }
+        const int index = Mix_GroupAvailable(-1);
+        const std::shared_ptr<Mix_Chunk> samples = load(file);
+        if (index < 0 || !samples) return;
+        const auto skipped = std::min<Uint32>(samples->alen, options.offsetMs * kRate / 1000 * kBytesPerSample);
+        Channel& channel = channels_.at(index);
+        channel = {id, file, samples, {0, samples->abuf + skipped, samples->alen - skipped, MIX_MAX_VOLUME}};
+        setVolume(id, options.volume);
+        Mix_PlayChannel(index, &channel.part, repeats);
+    }
+
+    void setVolume(SoundId id, double volume) override {
+        if (id == musicId_) Mix_VolumeMusic(mixerVolume(volume));
+        if (const int index = channelOf(id); index >= 0) Mix_Volume(index, mixerVolume(volume));
+    }
+
+    void stop(SoundId id) override {
+        if (id == musicId_) music_.reset();
+        if (const int index = channelOf(id); index >= 0) Mix_HaltChannel(index);
+    }
+
+    void ended(SoundId) override {}
+
+private:
+    struct Channel {
+        SoundId id = 0;
+        std::filesystem::path file;
+        std::shared_ptr<Mix_Chunk> samples;
+        /// The samples from the start offset on.
+        Mix_Chunk part{};
+    };
+
+    int channelOf(SoundId id) const {
+        const auto it = std::ranges::find(channels_, id, &Channel::id);
+        return it == channels_.end() ? -1 : static_cast<int>(it - channels_.begin());
+    }
+
+    /// Idle channels still hold their last sound, which spares decoding one that comes again and again.
+    std::shared_ptr<Mix_Chunk> load(const std::filesystem::path& file) const {
+        const auto recent = std::ranges::find(channels_, file, &Channel::file);
+        if (recent != channels_.end()) return recent->samples;
+        return {Mix_LoadWAV(file.c_str()), Mix_FreeChunk};
+    }
+
+    std::array<Channel, kChannels> channels_;
+    std::unique_ptr<Mix_Music, Releaser<Mix_FreeMusic>> music_;
+    SoundId musicId_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<AudioOutput> openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return std::make_unique<Mixer>();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+} // namespace wok

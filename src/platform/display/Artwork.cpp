@@ -1,0 +1,124 @@
+#include "platform/display/Artwork.h"
+
+#include "platform/display/Cairo.h"
+
+#include <functional>
+
+namespace wok {
+
+namespace {
+
+constexpr double kLargestTexture = 4096;
+
+class Shape : public Artwork {
+public:
+    Shape(const Rect& bounds, Fill fill, std::function<void(cairo_t*)> path)
+        : bounds_(bounds), fill_(fill), path_(std::move(path)) {}
+
+    Rect bounds() const override { return bounds_; }
+    void paint(cairo_t* cr) const override {
+        path_(cr);
+        setColor(cr, fill_.color, fill_.alpha);
+        cairo_fill(cr);
+    }
+
+private:
+    Rect bounds_;
+    Fill fill_;
+    std::function<void(cairo_t*)> path_;
+};
+
+class PlainRectangle : public Shape {
+public:
+    PlainRectangle(const Rect& r, Fill fill)
+        : Shape(r, fill, [r](cairo_t* cr) { cairo_rectangle(cr, r.x, r.y, r.width, r.height); }), fill_(fill) {}
+
+    bool opaque() const override { return fill_.alpha >= 1; }
+    std::optional<Fill> solid() const override { return fill_; }
+    bool covers(Point p) const override { return bounds().contains(p); }
+
+private:
+    Fill fill_;
+};
+
+class Bitmap : public Artwork {
+public:
+    Bitmap(Pixels pixels, const Rect& area) : pixels_(std::move(pixels)), area_(area) {}
+
+    Rect bounds() const override { return area_; }
+    void paint(cairo_t* cr) const override { paintPixels(cr, pixels_, area_); }
+
+private:
+    Pixels pixels_;
+    Rect area_;
+};
+
+} // namespace
+
+Raster Artwork::rasterise(double scale, double blur) const {
+    constexpr double kBlurSpread = 1.5;
+    Rect area = bounds().grown(blur * kBlurSpread);
+    if (area.empty() || !std::isfinite(area.width * area.height)) return {};
+    scale = std::min(scale, (kLargestTexture - 4) / std::max(area.width, area.height));
+    // Whole pixels around the origin, with a clear rim so that the edges stay smooth when it turns.
+    const double rim = opaque() ? 0 : 1;
+    const Point corner{std::floor(area.x * scale) - rim, std::floor(area.y * scale) - rim};
+    const Point size = Point{std::ceil(area.right() * scale) + rim, std::ceil(area.bottom() * scale) + rim} - corner;
+    if (!(size.x >= 1 && size.y >= 1 && size.x <= kLargestTexture && size.y <= kLargestTexture)) return {};
+    if (!opaque()) area = {corner.x / scale, corner.y / scale, size.x / scale, size.y / scale};
+
+    Raster raster{Pixels(static_cast<int>(size.x), static_cast<int>(size.y)), area};
+    {
+        const Context cr = contextOf(raster.pixels);
+        cairo_scale(cr.get(), size.x / area.width, size.y / area.height);
+        cairo_translate(cr.get(), -area.x, -area.y);
+        paint(cr.get());
+    }
+    raster.pixels.blur(static_cast<int>(std::lround(blur * scale)));
+    return raster;
+}
+
+bool Artwork::covers(Point p) const {
+    // A coarse picture is enough for a finger.
+    constexpr double kCoverageScale = 0.25;
+    constexpr std::uint32_t kFaintestAlpha = 8;
+    if (!bounds().contains(p)) return false;
+    if (opaque()) return true;
+    if (!coverage_) coverage_ = rasterise(kCoverageScale);
+    const auto& [pixels, area] = *coverage_;
+    if (!area.contains(p)) return false;
+    const int x = std::min(pixels.width - 1, static_cast<int>((p.x - area.x) / area.width * pixels.width));
+    const int y = std::min(pixels.height - 1, static_cast<int>((p.y - area.y) / area.height * pixels.height));
+    return pixels.at(x, y) >> 24 >= kFaintestAlpha;
+}
+
+Art art::rectangle(const Rect& rect, Fill fill, double cornerRadius) {
+    if (cornerRadius <= 0) return std::make_shared<PlainRectangle>(rect, fill);
+    const double radius = std::min({cornerRadius, rect.width / 2, rect.height / 2});
+    return std::make_shared<Shape>(rect, fill, [core = rect.grown(-radius), radius](cairo_t* cr) {
+        double angle = 0;
+        for (const Point centre :
+             {core.bottomRight(), Point{core.x, core.bottom()}, core.topLeft(), Point{core.right(), core.y}}) {
+            cairo_arc(cr, centre.x, centre.y, radius, toRadians(angle), toRadians(angle + 90));
+            angle += 90;
+        }
+    });
+}
+
+Art art::circle(double radius, Fill fill) { return rectangle(Rect{}.grown(radius), fill, radius); }
+
+Art art::polygon(std::vector<Point> vertices, Fill fill) {
+    Point low = vertices.at(0);
+    Point high = low;
+    for (const Point p : vertices) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return std::make_shared<Shape>(Rect::spanning(low, high), fill, [vertices = std::move(vertices)](cairo_t* cr) {
+        for (const Point p : vertices) cairo_line_to(cr, p.x, p.y);
+    });
+}
+
+Art art::bitmap(Pixels pixels, const Rect& area) { return std::make_shared<Bitmap>(std::move(pixels), area); }
+
+} // namespace wok

@@ -1,0 +1,87 @@
+// What a node shows: a picture, a shape, a text or a bitmap. Artworks never change, so nodes share them, any thread may
+// rasterise them, and the screen keeps their textures.
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/display/Pixels.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct _cairo; // NOLINT(bugprone-reserved-identifier): cairo's own name for its context
+
+namespace wok {
+
+/// A picture, clip or named child is missing or broken; the message says which and where.
+struct AssetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Fill {
+    Rgb color = 0;
+    double alpha = 1;
+};
+
+/// An artwork as pixels, which cover `area` of the artwork's coordinates.
+struct Raster {
+    Pixels pixels;
+    Rect area;
+};
+
+class Artwork {
+public:
+    virtual ~Artwork() = default;
+
+    virtual Rect bounds() const = 0;
+    virtual void paint(_cairo* cr) const = 0;
+    /// Whether it hides everything behind its bounds.
+    virtual bool opaque() const { return false; }
+    /// Set for a plain rectangle, which needs no texture.
+    virtual std::optional<Fill> solid() const { return std::nullopt; }
+    /// Whether something is painted at the point. Game thread only.
+    virtual bool covers(Point p) const;
+
+    /// At `scale` pixels per unit, or as near as the largest texture allows; `blur` is in units.
+    Raster rasterise(double scale, double blur = 0) const;
+
+private:
+    mutable std::optional<Raster> coverage_;
+};
+
+using Art = std::shared_ptr<const Artwork>;
+
+enum class Align { Left, Center, Right };
+
+/// A text's origin is at its middle height, and at its left end, middle or right end as `align` says.
+struct TextStyle {
+    double size = 48;
+    Rgb color = 0x4A2A1E;
+    Rgb outlineColor = kWhite;
+    double outlineWidth = 0;
+    /// Lines wrap at this width; 0 for no wrapping.
+    double width = 0;
+    Align align = Align::Center;
+};
+
+namespace art {
+
+/// With alpha 0 it draws nothing, but has bounds and takes touches.
+Art rectangle(const Rect& rect, Fill fill, double cornerRadius = 0);
+/// Centred on the origin.
+Art circle(double radius, Fill fill);
+Art polygon(std::vector<Point> vertices, Fill fill);
+Art text(const std::string& text, const TextStyle& style);
+/// The pixels stretched over `area`.
+Art bitmap(Pixels pixels, const Rect& area);
+
+/// An SVG picture whose bounds are its viewBox. It may use pieces of the pictures under `folder`; with no folder it can
+/// refer to no file and no address. Throws AssetError naming `name`.
+Art svg(const std::string& name, std::string source, const std::filesystem::path& folder = {});
+/// A PNG picture, one unit per pixel with the origin at its top left. Throws AssetError naming `name`.
+Art png(const std::string& name, std::string_view bytes);
+
+} // namespace art
+
+} // namespace wok

@@ -1,0 +1,87 @@
+#include "platform/display/DrawList.h"
+
+namespace wok {
+
+namespace {
+
+using Kind = DrawOp::Kind;
+
+constexpr double kInvisibleAlpha = 1.0 / 512;
+
+class Flattener {
+public:
+    explicit Flattener(const Rect& screen) : screen_(screen) {}
+
+    /// `state` is the node's own: its matrix, its blend so far and the area left by its ancestors.
+    void content(const Node& node, DrawOp state) {
+        if (node.scrollRect) {
+            state.area = state.area.intersection(state.matrix.apply(*node.scrollRect));
+            if (state.area.empty()) return;
+            open(Kind::PushClip, state.area);
+        }
+        if (node.art) draw(node.art, state);
+        for (const Ref<Node>& child : node.children()) {
+            if (child->visible && !child->isMask()) place(*child, state);
+        }
+        if (node.scrollRect) close(Kind::PopClip);
+    }
+
+    DrawList list;
+
+private:
+    void place(const Node& node, const DrawOp& outer) {
+        DrawOp state = outer;
+        state.alpha *= std::min(node.alpha, 1.0);
+        if (state.alpha < kInvisibleAlpha) return;
+        state.matrix = outer.matrix * node.matrix();
+        if (!state.matrix.invertible()) return;
+        if (node.tint != kWhite) state.tint = multiply(state.tint, node.tint);
+        state.blur += node.blur;
+
+        const Node* mask = node.mask();
+        if (!mask) return content(node, state);
+        const Matrix maskMatrix = outer.matrix * mask->matrix();
+        state.area = state.area.intersection(mask->bounds(maskMatrix));
+        if (state.area.empty()) return;
+        open(Kind::BeginMasked, state.area);
+        content(node, state);
+        list.push_back({.kind = Kind::BeginMask});
+        content(*mask, {.matrix = maskMatrix, .area = state.area});
+        close(Kind::EndMasked);
+    }
+
+    void draw(const Art& art, DrawOp op) {
+        const std::optional<Fill> fill = art->solid();
+        if (fill && fill->alpha <= 0) return;
+        const Rect box = op.matrix.apply(art->bounds().grown(2 * op.blur));
+        if (!box.intersects(op.area)) return;
+        const bool upright = op.matrix.b == 0 && op.matrix.c == 0;
+        const bool hidesAll = depth_ == 0 && art->opaque() && op.alpha >= 1 && op.blur == 0 && upright &&
+                              box.contains(screen_.topLeft()) && box.grown(0.5).contains(screen_.bottomRight());
+        if (hidesAll) list.clear();
+        op.art = art;
+        list.push_back(std::move(op));
+    }
+
+    void open(Kind kind, const Rect& area) {
+        ++depth_;
+        list.push_back({.kind = kind, .area = area});
+    }
+    void close(Kind kind) {
+        --depth_;
+        list.push_back({.kind = kind});
+    }
+
+    Rect screen_;
+    int depth_ = 0;
+};
+
+} // namespace
+
+DrawList flatten(const Node& root, const Matrix& matrix, const Rect& area) {
+    Flattener flattener(area);
+    flattener.content(root, {.matrix = matrix, .area = area});
+    return std::move(flattener.list);
+}
+
+} // namespace wok

@@ -1,0 +1,14 @@
+// Where the game's files are on this machine.
+#pragma once
+
+#include <filesystem>
+
+namespace wok::folders {
+
+/// The installed assets beside the program, else those of the source tree that it was built from.
+std::filesystem::path assets();
+/// The stored records.
+std::filesystem::path data();
+std::filesystem::path config();
+
+} // namespace wok::folders

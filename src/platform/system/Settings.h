@@ -1,0 +1,24 @@
+// What whoever ships the game can set without rebuilding it; the README lists the keys.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace wok {
+
+struct Settings {
+    /// Base address of the maker's host; empty for none, and then no connection is ever opened.
+    std::string webHost;
+    /// A certificate to trust.
+    std::string caFile;
+    std::int64_t storeId = 0;
+    std::string packageId = "example.quillmere.littlewok";
+    /// What the packager puts before the application's id.
+    std::string packagerPrefix;
+
+    /// Throws std::runtime_error with one line that names the file and the fault.
+    static Settings load(const std::filesystem::path& file);
+};
+
+} // namespace wok
