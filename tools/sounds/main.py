@@ -1,0 +1,40 @@
+"""Makes the sound assets, or measures them.
+
+  generate [PATTERN...]         make the assets whose names match (all by default)
+  generate check [PATTERN...]   measure them: levels, edges, loops, English words, Mandarin tones
+"""
+
+import sys
+from fnmatch import fnmatchcase
+from multiprocessing import Pool
+
+import check
+from audio import ASSETS, write_ogg
+from catalogue import CATALOGUE
+
+
+def make(name):
+    asset = CATALOGUE[name]
+    try:
+        write_ogg(ASSETS / f"{name}.ogg", asset.render(), asset.rate)
+    except Exception as error:
+        raise RuntimeError(f"{name}: {error}") from error
+
+
+def main(arguments):
+    checking = arguments[:1] == ["check"]
+    patterns = arguments[checking:] or ["*"]
+    names = [name for name in CATALOGUE if any(fnmatchcase(name, pattern) for pattern in patterns)]
+    if not names:
+        return __doc__
+    with Pool() as pool:
+        if checking:
+            return check.report(names, pool)
+        ASSETS.mkdir(parents=True, exist_ok=True)
+        pool.map(make, names, chunksize=4)
+    print(f"made {len(names)} sounds")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
