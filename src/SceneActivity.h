@@ -1,0 +1,17 @@
+// The base of the activities that are themselves clips: the scenes and the dish tasks.
+#pragma once
+
+#include "IActivity.h"
+#include "platform/clips/Clip.h"
+
+namespace wok {
+
+class SceneActivity : public Clip, public IActivity {
+public:
+    using Clip::Clip;
+};
+
+/// Stops every clip at or under the container, except those whose name begins with "exclude" and all under them.
+void stopAllClips(Node& container);
+
+} // namespace wok

@@ -1,0 +1,34 @@
+// Transitions from one view to the next, which end with the event "MaskComplete". Destroying one halts it.
+#pragma once
+
+#include "platform/display/Node.h"
+
+namespace wok {
+
+class MaskController : public EventDispatcher {
+public:
+    /// Both views are already on the stage; the transition's layer goes on top of the current view's parent.
+    MaskController(Node& curView, Node& nextView);
+    virtual void start() = 0;
+    /// Halts where it is, and leaves its layer in place.
+    void stop() { cancelPending(); }
+
+protected:
+    Rect viewRect() const;
+
+    Ref<Node> curView;
+    Ref<Node> nextView;
+    Ref<Node> maskContainer = std::make_shared<Node>();
+};
+
+/// A fade through black.
+class MaskDark : public MaskController {
+public:
+    using MaskController::MaskController;
+    void start() override;
+
+private:
+    void cover();
+};
+
+} // namespace wok

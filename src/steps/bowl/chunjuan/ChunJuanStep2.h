@@ -1,0 +1,9 @@
+#pragma once
+
+#include "steps/PendingStep.h"
+
+namespace wok {
+
+using ChunJuanStep2 = PendingStep;
+
+} // namespace wok

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "steps/PendingStep.h"
+
+namespace wok {
+
+using GBJDStep1 = PendingStep;
+
+} // namespace wok

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "steps/PendingStep.h"
+
+namespace wok {
+
+using YZCFStep5 = PendingStep;
+
+} // namespace wok

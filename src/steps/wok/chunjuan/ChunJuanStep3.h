@@ -1,0 +1,9 @@
+#pragma once
+
+#include "steps/PendingStep.h"
+
+namespace wok {
+
+using ChunJuanStep3 = PendingStep;
+
+} // namespace wok

@@ -1,0 +1,7 @@
+#include "support/moves/Moves.h"
+
+namespace wok::test {
+
+bool playDumplings(Player&) { return false; }
+
+} // namespace wok::test

@@ -1,0 +1,7 @@
+#include "support/moves/Moves.h"
+
+namespace wok::test {
+
+bool playRolls(Player&) { return false; }
+
+} // namespace wok::test
