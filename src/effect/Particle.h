@@ -1,0 +1,43 @@
+// One flight of a pooled view: it moves, grows and fades the view until it is over.
+#pragma once
+
+#include "effect/EmitterSettings.h"
+#include "platform/display/Node.h"
+
+namespace wok {
+
+class Particle {
+public:
+    /// What was drawn by chance for this particle.
+    struct Launch {
+        double radians;
+        double lifespan;
+        double startScale;
+        double endScale;
+    };
+
+    /// The view and the settings must outlive it.
+    Particle(Node& view, const EmitterSettings& settings, const Launch& launch);
+
+    /// `dt` is in milliseconds.
+    void tick(double dt);
+    bool isOver() const { return over_; }
+    Node& view() const { return *view_; }
+
+private:
+    void fly(double dt);
+    bool hasLeftBounds() const;
+
+    Node* view_;
+    const EmitterSettings* settings_;
+    Point velocity_;
+    double lifespan_;
+    double lived_ = 0;
+    /// Both per millisecond.
+    double scaleRate_;
+    double alphaRate_;
+    double fadeLeft_;
+    bool over_ = false;
+};
+
+} // namespace wok

@@ -1,0 +1,116 @@
+#include "effect/ParticleSystem.h"
+
+#include "platform/Runtime.h"
+#include "platform/clips/ClipLibrary.h"
+
+namespace wok {
+
+namespace {
+
+/// The share of the pool that starts at once when the settings ask for all of it.
+constexpr double kLargestStartShare = 0.6;
+
+double roll() { return runtime().effectsRandom().next(); }
+
+double vary(double value, double spread) { return value + (0.5 - roll()) * spread; }
+
+} // namespace
+
+ParticleSystem::ParticleSystem(ParticleView view, const EmitterSettings& settings)
+    : view_(std::move(view)), settings_(settings) {
+    touchable = false;
+    if (settings_.startParticles >= settings_.maxParticles) {
+        settings_.startParticles = static_cast<int>(kLargestStartShare * settings_.maxParticles);
+    }
+    createInterval_ = (settings_.lifespan + settings_.fadeOut) / (settings_.maxParticles - settings_.startParticles);
+
+    const auto* circle = std::get_if<TiaoWeiLiao>(&view_.shape);
+    const Art disc = circle ? art::circle(circle->radius, {circle->color, circle->alpha}) : nullptr;
+    for (int i = 0; i < settings_.maxParticles; ++i) {
+        const Ref<Node> item = disc ? std::make_shared<Node>(disc) : makeClip(std::get<std::string>(view_.shape));
+        item->visible = false;
+        addChild(item);
+        pool_.push_back(item.get());
+    }
+}
+
+void ParticleSystem::start(std::optional<double> durationMs) {
+    stopped_ = false;
+    if (std::exchange(started_, true)) return;
+    durationMs_ = durationMs;
+    stampMs_ = nowMs();
+    topUp();
+    stage().on(event::enterFrame, *this, [this] { onFrame(); });
+}
+
+void ParticleSystem::onFrame() {
+    const auto dt = static_cast<double>(nowMs() - stampMs_);
+    stampMs_ = nowMs();
+    runMs_ += dt;
+    countdownMs_ -= dt;
+    if (durationMs_ && runMs_ > *durationMs_) stop();
+
+    if (!stopped_ && !paused_) {
+        if (std::ssize(particles_) < settings_.startParticles) {
+            topUp();
+        } else if (countdownMs_ <= 0 && (!durationMs_ || runMs_ < *durationMs_) && !pool_.empty()) {
+            emit();
+            countdownMs_ = vary(createInterval_, settings_.createVars);
+        }
+    }
+    advanceParticles(dt);
+
+    if (stopped_ && !paused_ && particles_.empty()) {
+        stage().off(event::enterFrame, *this);
+        pool_.clear();
+        removeChildren();
+        removeFromParent();
+    }
+}
+
+void ParticleSystem::topUp() {
+    while (std::ssize(particles_) < settings_.startParticles) emit();
+}
+
+void ParticleSystem::emit() {
+    Node& view = *pool_.front();
+    pool_.pop_front();
+    reset(view);
+    view.x = vary(settings_.emitter.x, settings_.emitterVariance.x);
+    view.y = vary(settings_.emitter.y, settings_.emitterVariance.y);
+    view.visible = true;
+
+    const double startScale = vary(settings_.startScale, settings_.startScaleVars);
+    const Particle::Launch launch{
+        .radians = toRadians(vary(settings_.emitAngle, settings_.emitAngleVariance)),
+        .lifespan = std::trunc(vary(settings_.lifespan, settings_.lifespanVariance)),
+        .startScale = startScale,
+        .endScale = settings_.endScale ? vary(*settings_.endScale, settings_.endScaleVars) : startScale,
+    };
+    particles_.emplace_back(view, settings_, launch);
+}
+
+void ParticleSystem::reset(Node& view) const {
+    // A node's blur is a radius. Whole units keep the softened textures few enough to share.
+    view.blur = std::floor((view_.blur + view_.blurRange * roll()) / 2);
+
+    auto* clip = dynamic_cast<Clip*>(&view);
+    if (!clip) return;
+    if (settings_.randomFrame) {
+        clip->gotoAndStop(static_cast<int>(std::lround(clip->totalFrames() * roll())));
+    } else {
+        clip->gotoAndStop(view_.anyFrame ? runtime().effectsRandom().between(1, clip->totalFrames()) : 1);
+    }
+}
+
+void ParticleSystem::advanceParticles(double dt) {
+    for (Particle& particle : particles_) {
+        particle.tick(dt);
+        if (!particle.isOver()) continue;
+        particle.view().visible = false;
+        pool_.push_back(&particle.view());
+    }
+    std::erase_if(particles_, [](const Particle& particle) { return particle.isOver(); });
+}
+
+} // namespace wok

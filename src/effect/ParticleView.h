@@ -1,0 +1,28 @@
+// What the particles of one system look like: a plain circle or a clip from the library.
+#pragma once
+
+#include "platform/display/Pixels.h"
+
+#include <string>
+#include <variant>
+
+namespace wok {
+
+/// A drop or grain of seasoning: a filled circle.
+struct TiaoWeiLiao {
+    Rgb color = kWhite;
+    double radius = 10;
+    double alpha = 1;
+};
+
+struct ParticleView {
+    /// A circle, or the name of a clip.
+    std::variant<TiaoWeiLiao, std::string> shape;
+    /// Each particle is softened over a width drawn from `blur` to `blur + blurRange`.
+    double blur = 0;
+    double blurRange = 0;
+    /// Each particle shows any of the clip's frames, all equally likely.
+    bool anyFrame = false;
+};
+
+} // namespace wok
