@@ -1,6 +1,7 @@
 // The dish task's Done button: it bounces in when a step asks for it, shakes while it waits, and slides out again.
 #pragma once
 
+#include "platform/core/Ease.h"
 #include "platform/display/Node.h"
 
 namespace wok {
