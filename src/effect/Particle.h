@@ -14,6 +14,8 @@ public:
         double lifespan;
         double startScale;
         double endScale;
+        /// See ParticleView::flows.
+        bool flows = false;
     };
 
     /// The view and the settings must outlive it.
@@ -26,6 +28,7 @@ public:
 
 private:
     void fly(double dt);
+    void showSize();
     bool hasLeftBounds() const;
 
     Node* view_;
@@ -33,10 +36,12 @@ private:
     Point velocity_;
     double lifespan_;
     double lived_ = 0;
+    double scale_;
     /// Both per millisecond.
     double scaleRate_;
     double alphaRate_;
     double fadeLeft_;
+    bool flows_;
     bool over_ = false;
 };
 

@@ -9,10 +9,35 @@ namespace {
 
 /// The share of the pool that starts at once when the settings ask for all of it.
 constexpr double kLargestStartShare = 0.6;
+/// The size of drop that the glint is drawn for.
+constexpr double kGlintRadius = 30;
+/// Across and along its way.
+constexpr Point kStreakScale{0.5, 1.5};
 
 double roll() { return runtime().effectsRandom().next(); }
 
 double vary(double value, double spread) { return value + (0.5 - roll()) * spread; }
+
+using ViewMaker = std::function<Ref<Node>()>;
+
+/// The circles of one system share their artworks, and so their textures.
+ViewMaker makerOf(const ParticleView& view) {
+    if (const auto* symbol = std::get_if<std::string>(&view.shape)) return [symbol] { return makeClip(*symbol); };
+
+    const auto& circle = std::get<TiaoWeiLiao>(view.shape);
+    const Art disc = art::circle(circle.radius, {circle.color, circle.alpha});
+    if (!view.flows) return [disc] { return std::make_shared<Node>(disc); };
+
+    const Art glint = runtime().clips().picture("effects/glint");
+    return [disc, glint, radius = circle.radius] {
+        auto drop = std::make_shared<Node>();
+        Node& streak = drop->add(disc);
+        streak.scaleX = kStreakScale.x;
+        streak.scaleY = kStreakScale.y;
+        streak.add(glint).setScale(radius / kGlintRadius);
+        return drop;
+    };
+}
 
 } // namespace
 
@@ -24,10 +49,9 @@ ParticleSystem::ParticleSystem(ParticleView view, const EmitterSettings& setting
     }
     createInterval_ = (settings_.lifespan + settings_.fadeOut) / (settings_.maxParticles - settings_.startParticles);
 
-    const auto* circle = std::get_if<TiaoWeiLiao>(&view_.shape);
-    const Art disc = circle ? art::circle(circle->radius, {circle->color, circle->alpha}) : nullptr;
+    const ViewMaker makeView = makerOf(view_);
     for (int i = 0; i < settings_.maxParticles; ++i) {
-        const Ref<Node> item = disc ? std::make_shared<Node>(disc) : makeClip(std::get<std::string>(view_.shape));
+        const Ref<Node> item = makeView();
         item->visible = false;
         addChild(item);
         pool_.push_back(item.get());
@@ -86,6 +110,7 @@ void ParticleSystem::emit() {
         .lifespan = std::trunc(vary(settings_.lifespan, settings_.lifespanVariance)),
         .startScale = startScale,
         .endScale = settings_.endScale ? vary(*settings_.endScale, settings_.endScaleVars) : startScale,
+        .flows = view_.flows,
     };
     particles_.emplace_back(view, settings_, launch);
 }

@@ -23,6 +23,9 @@ struct ParticleView {
     double blurRange = 0;
     /// Each particle shows any of the clip's frames, all equally likely.
     bool anyFrame = false;
+    /// Drops that flow leave the spout thin and pointing along their way, and swell to their size as they fall; full
+    /// size from the start, they would bury the spout in a lump. A circle that flows is drawn out into a streak.
+    bool flows = false;
 };
 
 } // namespace wok

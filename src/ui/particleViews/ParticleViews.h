@@ -8,16 +8,16 @@ namespace wok::particleViews {
 inline const ParticleView SugarItem{TiaoWeiLiao{.radius = 5}};
 inline const ParticleView JiangItem{.shape = TiaoWeiLiao{.color = 0xFCEB91}, .blur = 1, .blurRange = 2};
 inline const ParticleView SuanRongItem{.shape = TiaoWeiLiao{.color = 0xFFF7EB}, .blur = 4, .blurRange = 4};
-inline const ParticleView CuItem{TiaoWeiLiao{.color = 0xD38013, .radius = 20, .alpha = 0.5}};
-inline const ParticleView JiangYouItem{.shape = TiaoWeiLiao{.color = 0x752323, .radius = 15}, .blur = 4};
-inline const ParticleView FanQieItem{TiaoWeiLiao{.color = 0xC41904, .radius = 30}};
+inline const ParticleView CuItem{.shape = TiaoWeiLiao{.color = 0xD38013, .radius = 20, .alpha = 0.5}, .flows = true};
+inline const ParticleView JiangYouItem{.shape = TiaoWeiLiao{.color = 0x752323, .radius = 15}, .blur = 4, .flows = true};
+inline const ParticleView FanQieItem{.shape = TiaoWeiLiao{.color = 0xC41904, .radius = 30}, .flows = true};
 inline const ParticleView HuJiao{TiaoWeiLiao{.color = 0xAA6511}};
-inline const ParticleView GanLanYouItem{TiaoWeiLiao{.color = 0xFAC900, .radius = 30}};
+inline const ParticleView GanLanYouItem{.shape = TiaoWeiLiao{.color = 0xFAC900, .radius = 30}, .flows = true};
 inline const ParticleView JieMe{TiaoWeiLiao{.color = 0xC42609}};
 
 /// Any frame of the clip, softened so that the drops run together.
 inline ParticleView softDrops(std::string clip) {
-    return {.shape = std::move(clip), .blur = 4, .blurRange = 4, .anyFrame = true};
+    return {.shape = std::move(clip), .blur = 4, .blurRange = 4, .anyFrame = true, .flows = true};
 }
 
 inline const ParticleView EggItem = softDrops("EggItem");
