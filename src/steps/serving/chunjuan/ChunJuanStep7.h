@@ -1,9 +1,12 @@
+// Serves the spring rolls.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
 
 namespace wok {
 
-using ChunJuanStep7 = PendingStep;
+struct ChunJuanStep7 : ServingStep {
+    using ServingStep::ServingStep;
+};
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Serves the kung pao chicken.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
 
 namespace wok {
 
-using GBJDStep5 = PendingStep;
+struct GBJDStep5 : ServingStep {
+    using ServingStep::ServingStep;
+};
 
 } // namespace wok

@@ -1,9 +1,15 @@
+// Serves the dumplings, in the colour of the juice that went into their dough.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
+#include "vo/GameData.h"
 
 namespace wok {
 
-using JiaoZiStep8 = PendingStep;
+struct JiaoZiStep8 : ServingStep {
+    JiaoZiStep8(Clip& stepView, StepData& data) : ServingStep(stepView, data, kFlyInSeconds * GameData::timeMulti) {
+        productView.clip("jiaoZi").gotoAndStop(data.pi);
+    }
+};
 
 } // namespace wok

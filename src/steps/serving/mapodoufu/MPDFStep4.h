@@ -1,9 +1,12 @@
+// Serves the mapo tofu.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
 
 namespace wok {
 
-using MPDFStep4 = PendingStep;
+struct MPDFStep4 : ServingStep {
+    using ServingStep::ServingStep;
+};
 
 } // namespace wok

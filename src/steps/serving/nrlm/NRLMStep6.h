@@ -1,9 +1,12 @@
+// Serves the beef noodles.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
 
 namespace wok {
 
-using NRLMStep6 = PendingStep;
+struct NRLMStep6 : ServingStep {
+    using ServingStep::ServingStep;
+};
 
 } // namespace wok

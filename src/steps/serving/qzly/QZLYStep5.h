@@ -1,9 +1,12 @@
+// Serves the steamed sea bass.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
 
 namespace wok {
 
-using QZLYStep5 = PendingStep;
+struct QZLYStep5 : ServingStep {
+    using ServingStep::ServingStep;
+};
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Serves the tomato and egg soup.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
 
 namespace wok {
 
-using XHSDTStep5 = PendingStep;
+struct XHSDTStep5 : ServingStep {
+    using ServingStep::ServingStep;
+};
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Serves the braised prawns.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
 
 namespace wok {
 
-using YMDXStep4 = PendingStep;
+struct YMDXStep4 : ServingStep {
+    using ServingStep::ServingStep;
+};
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Serves the fish-fragrant pork.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
 
 namespace wok {
 
-using YXRSStep6 = PendingStep;
+struct YXRSStep6 : ServingStep {
+    using ServingStep::ServingStep;
+};
 
 } // namespace wok

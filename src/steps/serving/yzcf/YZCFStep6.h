@@ -1,9 +1,12 @@
+// Serves the fried rice.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/serving/ServingStep.h"
 
 namespace wok {
 
-using YZCFStep6 = PendingStep;
+struct YZCFStep6 : ServingStep {
+    using ServingStep::ServingStep;
+};
 
 } // namespace wok
