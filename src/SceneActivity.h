@@ -13,5 +13,7 @@ public:
 
 /// Stops every clip at or under the container, except those whose name begins with "exclude" and all under them.
 void stopAllClips(Node& container);
+/// Sets moving again what `stopAllClips` stopped there.
+void resumeAllClips(Node& container);
 
 } // namespace wok

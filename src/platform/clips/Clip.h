@@ -34,6 +34,9 @@ public:
 
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
+    /// Stops it, so that `thaw` plays it again only if it was playing.
+    void freeze() { frozen_ |= std::exchange(playing_, false); }
+    void thaw() { playing_ |= std::exchange(frozen_, false); }
     // Frames are clamped to the timeline. Going to the current frame does not enter it again, and `gotoAndPlay` passes
     // over a `stop` that the file has on the frame it goes to.
     void gotoAndPlay(int frame);
@@ -74,6 +77,7 @@ private:
     std::vector<Script> scripts_;
     int frame_ = 1;
     bool playing_ = true;
+    bool frozen_ = false;
     bool hasMoved_ = false;
     /// Its parent's playhead drives it.
     bool fitted_ = false;

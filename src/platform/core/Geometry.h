@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace wok {
 
@@ -39,6 +40,17 @@ struct Rect {
 
     static Rect spanning(Point a, Point b) {
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+    }
+    /// The smallest box that holds all the points.
+    static Rect around(std::span<const Point> points) {
+        if (points.empty()) return {};
+        Point low = points.front();
+        Point high = low;
+        for (const Point p : points) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        return spanning(low, high);
     }
     bool operator==(const Rect&) const = default;
 

@@ -53,6 +53,26 @@ private:
     Rect area_;
 };
 
+class CutOut : public Artwork {
+public:
+    CutOut(Art whole, std::vector<Point> vertices)
+        : whole_(std::move(whole)), vertices_(std::move(vertices)), bounds_(Rect::around(vertices_)) {}
+
+    Rect bounds() const override { return bounds_; }
+    void paint(cairo_t* cr) const override {
+        cairo_save(cr);
+        for (const Point p : vertices_) cairo_line_to(cr, p.x, p.y);
+        cairo_clip(cr);
+        whole_->paint(cr);
+        cairo_restore(cr);
+    }
+
+private:
+    Art whole_;
+    std::vector<Point> vertices_;
+    Rect bounds_;
+};
+
 } // namespace
 
 Raster Artwork::rasterise(double scale, double blur) const {
@@ -108,15 +128,14 @@ Art art::rectangle(const Rect& rect, Fill fill, double cornerRadius) {
 Art art::circle(double radius, Fill fill) { return rectangle(Rect{}.grown(radius), fill, radius); }
 
 Art art::polygon(std::vector<Point> vertices, Fill fill) {
-    Point low = vertices.at(0);
-    Point high = low;
-    for (const Point p : vertices) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
-    return std::make_shared<Shape>(Rect::spanning(low, high), fill, [vertices = std::move(vertices)](cairo_t* cr) {
+    const Rect box = Rect::around(vertices);
+    return std::make_shared<Shape>(box, fill, [vertices = std::move(vertices)](cairo_t* cr) {
         for (const Point p : vertices) cairo_line_to(cr, p.x, p.y);
     });
+}
+
+Art art::cutOut(Art whole, std::vector<Point> vertices) {
+    return std::make_shared<CutOut>(std::move(whole), std::move(vertices));
 }
 
 Art art::bitmap(Pixels pixels, const Rect& area) { return std::make_shared<Bitmap>(std::move(pixels), area); }

@@ -73,6 +73,8 @@ Art rectangle(const Rect& rect, Fill fill, double cornerRadius = 0);
 Art circle(double radius, Fill fill);
 Art polygon(std::vector<Point> vertices, Fill fill);
 Art text(const std::string& text, const TextStyle& style);
+/// The part of `whole` that lies inside the polygon. It becomes one texture, so it costs less to draw than a mask.
+Art cutOut(Art whole, std::vector<Point> vertices);
 /// The pixels stretched over `area`.
 Art bitmap(Pixels pixels, const Rect& area);
 

@@ -1,9 +1,20 @@
+// Kung pao chicken: cutting the chicken, cucumber and carrot.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/cutting/CuttingStep.h"
+#include "steps/cutting/Foodstuffs.h"
 
 namespace wok {
 
-using GBJDStep1 = PendingStep;
+struct GBJDStep1 : CuttingStep {
+    GBJDStep1(Clip& stepView, StepData& data)
+        : CuttingStep(
+              stepView, data,
+              {.cutItems = {{"jiRou", food::kChicken}, {"huangGua", food::kCucumber}, {"huLuoBo", food::kCarrot}},
+               .starsAt = stepView.child("ban").position(),
+               .lastStars = Praise::Silent,
+               .leavesTo = Side::Right,
+               .endLabel = "宫保鸡丁step1结束"}) {}
+};
 
 } // namespace wok
