@@ -1,5 +1,9 @@
 #include "SceneActivity.h"
 
+#include "controller/HintController.h"
+#include "controller/SoundHintController.h"
+#include "controller/sound/SoundCtrller.h"
+
 namespace wok {
 
 void stopAllClips(Node& container) {
@@ -13,6 +17,19 @@ void stopAllClips(Node& container) {
 void resumeAllClips(Node& container) {
     if (auto* clip = dynamic_cast<Clip*>(&container)) clip->thaw();
     for (const Ref<Node>& child : container.children()) resumeAllClips(*child);
+}
+
+void showAlone(Node& scene) {
+    for (const Ref<Node>& sibling : std::vector(scene.parent()->children())) {
+        if (sibling.get() != &scene) sibling->removeFromParent();
+    }
+    scene.visible = true;
+}
+
+void silenceScene() {
+    HintController::getInstance().removeAll();
+    SoundHintController::getInstance().clear();
+    SoundCtrller::getInstance().stopAllFxs();
 }
 
 } // namespace wok

@@ -15,5 +15,9 @@ public:
 void stopAllClips(Node& container);
 /// Sets moving again what `stopAllClips` stopped there.
 void resumeAllClips(Node& container);
+/// Removes the scene's siblings, such as what an unfinished fade has left, and shows the scene.
+void showAlone(Node& scene);
+/// Ends every voice, effect, idle prompt and gesture hint; the music goes on.
+void silenceScene();
 
 } // namespace wok

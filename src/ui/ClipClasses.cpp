@@ -1,6 +1,7 @@
 #include "ui/ClipClasses.h"
 
 #include "platform/clips/ClipLibrary.h"
+#include "ui/ClickToPlay.h"
 #include "ui/CustomerClip.h"
 #include "ui/FollowedEyes.h"
 #include "ui/LaunchScreen.h"
@@ -14,6 +15,7 @@ namespace wok {
 
 void bindClipClasses(ClipLibrary& clips) {
     // The opening screens and the hall.
+    clips.bind<ClickToPlay>("dianjifuguizhu");
     clips.bind<LaunchScreen>("LaunchScreen");
     clips.bind<LoadingLogoClip>("LoadingLogoClip");
     clips.bind<PlayButton>("PlayButton");

@@ -79,6 +79,15 @@ void GameData::setTiaoLiao(bool& flag) {
 
 void GameData::initTiaoLiao() { tooMuchLaJiao = tooMuchCu = tooMuchHuaJiao = tooMuchYan = false; }
 
+void GameData::drawCustomer(int lastId) {
+    if (customerIdxs.empty()) {
+        customerIdx = runtime().random().between(1, lastId);
+        return;
+    }
+    customerIdx = customerIdxs.back();
+    customerIdxs.pop_back();
+}
+
 void GameData::onRecipeGot(int id) {
     if (std::erase(ungotRecipes, id) == 0) return;
     gotRecipes.insert(gotRecipes.begin(), id);

@@ -49,6 +49,8 @@ public:
     /// As in `setTiaoLiao(GameData::tooMuchCu)`; clears the other flags.
     static void setTiaoLiao(bool& flag);
     static void initTiaoLiao();
+    /// Sets `customerIdx` to the next customer still to come, or after those to a random one from 1 to `lastId`.
+    static void drawCustomer(int lastId);
     static void onRecipeGot(int id);
     static void saveHuLuoBo();
     /// Counts a tap on the home or recipe-book button; every third also requests an interstitial.

@@ -2,6 +2,56 @@
 
 namespace wok::test {
 
-bool playHall(Player&) { return false; }
+namespace {
+
+/// Taps the node, if a touch reaches it, once it has had time to finish its entrance.
+bool tapSettled(Player& player, Node* node, const std::string& label, double entranceSeconds) {
+    if (!node || !Rig::spotOn(*node)) return false;
+    const Ref<Node> held = refOf(*node);
+    player.rig.run(entranceSeconds);
+    if (const std::optional<Point> spot = Rig::spotOn(*held)) {
+        player.shot(label);
+        player.rig.tap(*spot);
+    }
+    return true;
+}
+
+bool hangPendant(Player& player, Node& overlay) {
+    Node& top = *overlay.children().back();
+    return tapSettled(player, &top, top.name == "btnClose" ? "tree" : "pendant", 1.2);
+}
+
+/// Takes the money, feeds the rabbit the first carrots and puts the others on the pile.
+bool takeReward(Player& player, Node& hall) {
+    if (tapSettled(player, hall.find("moneyView"), "rewards", 0.6)) return true;
+    for (const Ref<Node>& carrot : hall.child("rewardHuLuoBo").children()) {
+        const std::optional<Point> spot = Rig::spotOn(*carrot);
+        if (!spot) continue;
+        const bool feeds = carrot->name <= "h2";
+        const Point target = hall.child(feeds ? "rabbitView" : "yiDuiHuLuoBo").globalBounds().center();
+        player.rig.press(*spot);
+        player.rig.glide(*spot, target);
+        player.shot(feeds ? "feeding" : "piling");
+        player.rig.release(target);
+        player.rig.run(0.6);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool playHall(Player& player) {
+    if (tapSettled(player, Rig::showing("LoadingLogoClip"), "logo", 2)) return true;
+    if (tapSettled(player, Rig::showing("PlayButton"), "title", 1.5)) return true;
+    if (Node* tree = Rig::showing("GuaJianCollection")) return hangPendant(player, *tree);
+
+    Node* hall = Rig::showing("Hall");
+    if (!hall) return false;
+    if (Node* menu = Rig::showing("MenuView")) return tapSettled(player, menu->find("btnGo"), "menu", 0.2);
+    if (hall->clip("books").currentFrame() > 1) player.shot(hall->child("books").alpha < 1 ? "reaction" : "meal");
+    // The customer is left to the hint hand.
+    return takeReward(player, *hall);
+}
 
 } // namespace wok::test

@@ -1,0 +1,172 @@
+#include "ui/Hall.h"
+
+#include "Log.h"
+#include "ads/GDTController.h"
+#include "controller/ReceipController.h"
+#include "controller/sound/SoundCtrller.h"
+#include "events/ExEvent.h"
+#include "ui/AbortConfirm.h"
+#include "ui/CrossPromo.h"
+#include "ui/GuaJianCollection.h"
+#include "ui/MenuView.h"
+#include "vo/GameData.h"
+
+namespace wok {
+
+namespace {
+
+constexpr int kCustomerCount = 6;
+constexpr double kTableFadeSeconds = 0.5;
+
+void logEvent(const std::string& name) { LogApp::getInstance().logEvent(name); }
+
+} // namespace
+
+Hall::Hall()
+    : SceneActivity("Hall"), books_(clip("books")), customerView_(clip("customerView")),
+      pendants_(child("guaShi.guaShi")), menuUI_(add<MenuView>()), rabbit_(clip("rabbitView")),
+      customer_(customerView_), rewards_(*this, rabbit_, [this] {
+          // While a customer is in, the child has only been playing with the pile.
+          if (customerView_.visible) return;
+          rewards_.closeFeeding();
+          callCustomer();
+      }) {
+    listenToMenu();
+    rabbit_.on("RabbitEvent", *this, [this](const ActionEvent& e) { onRabbitEvent(e._data->action); });
+    customer_.on("CustomerEvent", *this, [this](const ActionEvent& e) { onCustomerEvent(e._data->action); });
+    MouseTouch::addEventListener(child("guaShi"), event::click, *this, [] { GuaJianCollection::getInstance().show(0); });
+    on(event::addedToStage, *this, [this] { showEarnedPendants(pendants_); });
+    books_.gotoAndStop(1);
+}
+
+void Hall::onStart() {
+    SceneActivity::onStart();
+    if (!std::exchange(GameData::isFirst, false)) return callCustomer();
+    rabbit_.talk();
+    SoundCtrller::getInstance().showFx(Constant::SD_RABBIT_WELCOME, visit_, {.onComplete = [this] { callCustomer(); }});
+}
+
+void Hall::callCustomer() {
+    givenUp_ = false;
+    rabbit_.stand();
+    books_.gotoAndStop(1);
+    tween(visit_, books_, kTableFadeSeconds, {.alpha = 1});
+    GameData::drawCustomer(kCustomerCount);
+    GameData::foodIdx = ReceipController::getInstance().getReceipId();
+    logEvent("游戏开始 客人:" + std::to_string(GameData::customerIdx) + " 食谱:" + std::to_string(GameData::foodIdx));
+    customerView_.visible = true;
+    SoundCtrller::getInstance().showFxNow("SD_EFFECT_DOOR");
+    SoundCtrller::getInstance().showFxNow("FX_WELCOME");
+    customer_.start(GameData::customerIdx);
+}
+
+void Hall::onCustomerEvent(const std::string& action) {
+    if (action == "prepare4order") rabbit_.ask4Order();
+    else if (action == "orderComplete") openMenu();
+    else if (action == "EatComplete") tween(visit_, books_, kTableFadeSeconds, {.alpha = 0});
+    else if (action == "LeaveStart") rabbit_.welcomeBack();
+    else if (action == "LeaveComplete") givenUp_ ? callCustomer() : showRewards();
+}
+
+void Hall::onRabbitEvent(const std::string& action) {
+    if (action == "askComplete") customer_.order();
+    else if (action == "confirmComplete") dispatch(ActionEvent("HallEvent", {"HallComplete"}));
+    else if (action == "ShangCaiComplete") startMeal();
+}
+
+void Hall::openMenu() {
+    CrossPromo::getInstance().showCollectionBtn(false);
+    CrossPromo::getInstance().showHomeBtn(false);
+    GDTController::getInstance().showInterstitial();
+    menuUI_.show();
+}
+
+void Hall::listenToMenu() {
+    menuUI_.on("Go", *this, [this] {
+        menuUI_.hide();
+        rabbit_.confirmOrder();
+        customer_.closeOrder();
+    });
+    menuUI_.on("Close", *this, [this] {
+        GDTController::getInstance().showInterstitial([this] {
+            menuUI_.hide();
+            customer_.enableClick(true);
+        });
+    });
+    menuUI_.on("Exit", *this, [this] {
+        logEvent("确定要放弃这个客人吗?");
+        AbortConfirm::getInstance().show(visit_.guard([this](bool yes) { onGiveUpAnswer(yes); }));
+    });
+}
+
+void Hall::onGiveUpAnswer(bool yes) {
+    if (!yes) {
+        logEvent("没有放弃");
+        return menuUI_.enableClick(true);
+    }
+    GDTController::getInstance().showInterstitial([this] {
+        logEvent("确定放弃");
+        menuUI_.hide();
+        doLeave();
+    });
+}
+
+void Hall::doLeave() {
+    givenUp_ = true;
+    customer_.abort();
+    SoundCtrller::getInstance().showFxNow("SD_SAD_" + std::to_string(GameData::customerIdx));
+}
+
+void Hall::prepare4Task() { customer_.setCustomer(GameData::customerIdx); }
+
+void Hall::prepareShangCai() {
+    resumeAllClips(*this);
+    rewards_.putAway();
+    customer_.wait();
+    rabbit_.prepareShangCai();
+    books_.alpha = 1;
+    books_.gotoAndStop(1);
+}
+
+void Hall::shangCai() {
+    GameData::onRecipeGot(GameData::foodIdx);
+    rabbit_.shangCai();
+}
+
+void Hall::startMeal() {
+    rabbit_.shangCaiBack2Stand();
+    books_.gotoAndStop(GameData::foodIdx + 1);
+    // Dumplings, spring rolls and prawns are eaten piece by piece, and have no mask.
+    Node& dish = books_.childAt(0);
+    if (Node* uneaten = dish.find("maskView")) dish.child("content").setMask(*uneaten);
+    customer_.startEat();
+}
+
+void Hall::showRewards() {
+    logEvent("任务结束，给奖励");
+    if (GameData::collectionIdx >= std::ssize(GameData::gotRecipes)) return pay();
+    ++GameData::collectionIdx;
+    showEarnedPendants(pendants_);
+    auto& tree = GuaJianCollection::getInstance();
+    tree.on("Close", visit_, [this, &tree] {
+        tree.off("Close", visit_);
+        pay();
+    });
+    tree.show(GameData::collectionIdx);
+}
+
+void Hall::pay() {
+    customerView_.visible = false;
+    rewards_.show();
+}
+
+void Hall::destroy() {
+    visit_.cancelPending();
+    givenUp_ = false;
+    menuUI_.dismiss();
+    rewards_.putAway();
+    customer_.destroy();
+    rabbit_.destroy();
+}
+
+} // namespace wok
