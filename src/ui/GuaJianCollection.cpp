@@ -7,6 +7,7 @@
 #include "controller/sound/SoundCtrller.h"
 #include "ui/CrossPromo.h"
 #include "ui/base/HookLayer.h"
+#include "vo/Constant.h"
 #include "vo/GameData.h"
 
 namespace wok {

@@ -120,7 +120,9 @@ void Hall::doLeave() {
 void Hall::prepare4Task() { customer_.setCustomer(GameData::customerIdx); }
 
 void Hall::prepareShangCai() {
+    // A jump has frozen the room, and perhaps a customer in mid-motion, who must start afresh.
     resumeAllClips(*this);
+    customer_.setCustomer(GameData::customerIdx);
     rewards_.putAway();
     customer_.wait();
     rabbit_.prepareShangCai();
