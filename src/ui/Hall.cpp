@@ -34,7 +34,8 @@ Hall::Hall()
     listenToMenu();
     rabbit_.on("RabbitEvent", *this, [this](const ActionEvent& e) { onRabbitEvent(e._data->action); });
     customer_.on("CustomerEvent", *this, [this](const ActionEvent& e) { onCustomerEvent(e._data->action); });
-    MouseTouch::addEventListener(child("guaShi"), event::click, *this, [] { GuaJianCollection::getInstance().show(0); });
+    MouseTouch::addEventListener(child("guaShi"), event::click, *this,
+                                 [] { GuaJianCollection::getInstance().show(0); });
     on(event::addedToStage, *this, [this] { showEarnedPendants(pendants_); });
     books_.gotoAndStop(1);
 }

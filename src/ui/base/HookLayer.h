@@ -1,5 +1,5 @@
-// The backdrop of something modal: it covers the whole screen, dims it and takes the touches that fall on it. Its parent
-// works in design coordinates.
+// The backdrop of something modal: it covers the whole screen, dims it and takes the touches that fall on it. Its
+// parent works in design coordinates.
 #pragma once
 
 #include "controller/ScreenSolution.h"
