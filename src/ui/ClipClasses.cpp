@@ -10,6 +10,7 @@
 #include "ui/RabbitClip.h"
 #include "ui/ScriptedClips.h"
 #include "ui/base/JiaoZiZhiTools.h"
+#include "ui/base/TiaoWeiJi.h"
 
 namespace wok {
 
@@ -45,6 +46,7 @@ void bindClipClasses(ClipLibrary& clips) {
     // The kitchen.
     clips.bind<EggCrackClip>("EggCrackClip");
     clips.bind<JiaoZiZhiTools>("JiaoZiZhiTools");
+    clips.bind<TiaoWeiJi>("TiaoWeiJi");
 }
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Seasons the spring-roll filling in the wok.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/seasoning/SeasoningStep.h"
 
 namespace wok {
 
-using ChunJuanStep4 = PendingStep;
+struct ChunJuanStep4 : SeasoningStep {
+    ChunJuanStep4(Clip& stepView, StepData& data) : SeasoningStep(stepView, data, {.endsThroughAds = true}) {}
+};
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Seasons the kung pao chicken in the wok.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/seasoning/SeasoningStep.h"
 
 namespace wok {
 
-using GBJDStep4 = PendingStep;
+struct GBJDStep4 : SeasoningStep {
+    using SeasoningStep::SeasoningStep;
+};
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Seasons the mapo tofu in the wok.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/seasoning/SeasoningStep.h"
 
 namespace wok {
 
-using MPDFStep3 = PendingStep;
+struct MPDFStep3 : SeasoningStep {
+    using SeasoningStep::SeasoningStep;
+};
 
 } // namespace wok

@@ -1,9 +1,13 @@
+// Seasons the beef broth in the pot.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/seasoning/SeasoningStep.h"
 
 namespace wok {
 
-using NRLMStep2 = PendingStep;
+struct NRLMStep2 : SeasoningStep {
+    NRLMStep2(Clip& stepView, StepData& data)
+        : SeasoningStep(stepView, data, {.keepsAngle = false, .endsThroughAds = true}) {}
+};
 
 } // namespace wok

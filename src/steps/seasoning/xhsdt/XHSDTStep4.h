@@ -1,9 +1,12 @@
+// Seasons the tomato and egg soup in the pot.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/seasoning/SeasoningStep.h"
 
 namespace wok {
 
-using XHSDTStep4 = PendingStep;
+struct XHSDTStep4 : SeasoningStep {
+    using SeasoningStep::SeasoningStep;
+};
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Seasons the braised prawns in the wok.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/seasoning/SeasoningStep.h"
 
 namespace wok {
 
-using YMDXStep3 = PendingStep;
+struct YMDXStep3 : SeasoningStep {
+    using SeasoningStep::SeasoningStep;
+};
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Seasons the fish-fragrant pork in the wok.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/seasoning/SeasoningStep.h"
 
 namespace wok {
 
-using YXRSStep5 = PendingStep;
+struct YXRSStep5 : SeasoningStep {
+    using SeasoningStep::SeasoningStep;
+};
 
 } // namespace wok

@@ -1,9 +1,12 @@
+// Seasons the fried rice in the wok.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/seasoning/SeasoningStep.h"
 
 namespace wok {
 
-using YZCFStep5 = PendingStep;
+struct YZCFStep5 : SeasoningStep {
+    using SeasoningStep::SeasoningStep;
+};
 
 } // namespace wok
