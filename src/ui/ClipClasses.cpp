@@ -6,6 +6,7 @@
 #include "ui/FollowedEyes.h"
 #include "ui/LaunchScreen.h"
 #include "ui/LoadingLogoClip.h"
+#include "ui/MusicSymbolGame.h"
 #include "ui/PlayButton.h"
 #include "ui/RabbitClip.h"
 #include "ui/ScriptedClips.h"
@@ -45,6 +46,7 @@ void bindClipClasses(ClipLibrary& clips) {
 
     // The kitchen.
     clips.bind<EggCrackClip>("EggCrackClip");
+    clips.bind<MusicSymbolGame>("MusicSymbolGame");
     clips.bind<JiaoZiZhiTools>("JiaoZiZhiTools");
     clips.bind<TiaoWeiJi>("TiaoWeiJi");
 }

@@ -1,0 +1,34 @@
+// One item of a KitStep's recipe.
+#pragma once
+
+#include "core/Ticker.h"
+
+namespace wok {
+
+class KitStep;
+
+/// Names of layers of the step's `productView`.
+using Layers = std::vector<std::string>;
+
+/// What follows a pour or a drop.
+enum class Then {
+    /// Stars with a praise voice, and the next sub-step two seconds later.
+    PraiseAndPause,
+    Praise,
+    AtOnce
+};
+
+/// Its constructor gives its parts their first look; it ends by calling the step's `nextStep`.
+class SubStep : public Owner {
+public:
+    explicit SubStep(KitStep& kitStep) : step(kitStep) {}
+
+    virtual void start() = 0;
+    /// Comes only while it is the current sub-step.
+    virtual void onTick(const TickInfo&) {}
+
+protected:
+    KitStep& step;
+};
+
+} // namespace wok

@@ -1,0 +1,54 @@
+#include "ui/MusicSymbolGame.h"
+
+#include "controller/sound/SoundCtrller.h"
+#include "platform/clips/ClipLibrary.h"
+#include "ui/StarBurst.h"
+
+namespace wok {
+
+namespace {
+
+constexpr int kNotes = 22;
+constexpr int kShapes = 7;
+constexpr double kRadius = 160;
+/// Straight below the centre, then clockwise.
+constexpr double kFirstDegrees = 90;
+constexpr double kStepDegrees = 45;
+constexpr double kMusicDuring = 0.1;
+constexpr double kMusicAfter = 0.3;
+
+} // namespace
+
+void MusicSymbolGame::start() {
+    currentSymbol_ = makeNote();
+    currentSymbol_->alpha = 1;
+    nextSymbol_ = makeNote();
+    SoundCtrller::getInstance().changeBgMulti(kMusicDuring);
+}
+
+Ref<Clip> MusicSymbolGame::makeNote() {
+    Ref<Clip> note = makeClip("TPL_SYMBOL");
+    note->gotoAndStop(kShapes - created_ % kShapes);
+    note->setPosition(Point::polar(kRadius, toRadians(kFirstDegrees + created_ * kStepDegrees)));
+    note->alpha = 0;
+    addChild(note);
+    ++created_;
+    return note;
+}
+
+void MusicSymbolGame::check(const Node& tool) {
+    if (!currentSymbol_ || !currentSymbol_->overlaps(tool)) return;
+    add<StarBurst>("TPL_STAR_EFFECT2", currentSymbol_->position()).setScale(0.5);
+    currentSymbol_->removeFromParent();
+    auto& sounds = SoundCtrller::getInstance();
+    sounds.showFxNow("sd_yf4_" + std::to_string(yfId_++));
+
+    currentSymbol_ = std::exchange(nextSymbol_, created_ < kNotes ? makeNote() : nullptr);
+    if (currentSymbol_) return tween(*this, *currentSymbol_, 0.2, {.alpha = 1});
+    sounds.changeBgMulti(kMusicAfter);
+    dispatch(event::complete);
+}
+
+double MusicSymbolGame::getProgress() const { return (created_ - 2.0) / (kNotes - 2); }
+
+} // namespace wok
