@@ -1,0 +1,76 @@
+// The program: it hands the real window, loudspeaker and folders to the game.
+#include "MainApplication.h"
+#include "platform/Runtime.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Files.h"
+#include "platform/system/Folders.h"
+#include "platform/window/Window.h"
+
+#include <iostream>
+#include <random>
+
+namespace {
+
+using namespace wok;
+
+constexpr const char* kUsage = R"(Usage: little-wok [options]
+A cooking game for children of three to six. It speaks Mandarin where the locale is zh_CN, and English elsewhere.
+  --fullscreen     fills the screen
+  --size WxH       the window's size (default 1280x720)
+  --settings FILE  instead of $XDG_CONFIG_HOME/little-wok/settings.json
+  --trace          writes the game's trace to stderr
+  --version
+  --help
+)";
+
+Settings loadSettings(const std::optional<std::string>& chosen) {
+    const std::filesystem::path usual = folders::config() / "settings.json";
+    if (chosen) return Settings::load(*chosen);
+    return std::filesystem::exists(usual) ? Settings::load(usual) : Settings{};
+}
+
+Pixels loadIcon() {
+    constexpr double kSide = 128;
+    const Art icon = art::svg("icon", readFile(folders::assets() / "icon.svg").value_or(""));
+    return icon->rasterise(kSide / icon->bounds().width).pixels;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    Arguments arguments(argc, argv);
+    if (arguments.flag("--help")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (arguments.flag("--version")) {
+        std::cout << "Little Wok " << AppDescriptor::load(folders::assets()).versionNumber << '\n';
+        return 0;
+    }
+    WindowOptions windowOptions{.title = "Little Wok", .fullscreen = arguments.flag("--fullscreen")};
+    windowOptions.size = arguments.size("--size").value_or(windowOptions.size);
+    const std::optional<std::string> settingsFile = arguments.text("--settings");
+    const bool tracing = arguments.flag("--trace");
+    arguments.finish();
+
+    Environment environment{.assetFolder = folders::assets(),
+                            .dataFolder = folders::data(),
+                            .settings = loadSettings(settingsFile),
+                            .seed = std::random_device()()};
+    Window window(windowOptions);
+    window.setIcon(loadIcon());
+    const std::unique_ptr<AudioOutput> mixer = openMixer();
+    environment.device = window.device();
+    environment.width = window.size().width;
+    environment.height = window.size().height;
+    environment.audioOutput = mixer.get();
+    if (tracing) environment.trace = [](std::string_view line) { std::cerr << line << '\n'; };
+
+    const Runtime running(std::move(environment));
+    launchGame();
+    window.run();
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "little-wok: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,54 @@
+// Keeps each artwork as a texture at about the scale at which it is shown. What the tree holds, or is about to, is
+// rasterised ahead and off the game thread; what it no longer holds is let go.
+#pragma once
+
+#include "platform/display/DrawList.h"
+#include "platform/display/Stage.h"
+#include "platform/window/Sdl.h"
+#include "platform/window/Workers.h"
+
+#include <list>
+
+namespace wok {
+
+class TextureCache {
+public:
+    struct Entry {
+        double scale = 1;
+        /// Null for an artwork that paints nothing.
+        Texture texture;
+        Rect area;
+        /// Set until the texture is made.
+        std::shared_ptr<Workers::Job> job;
+        std::future<Raster> raster;
+        int lastWanted = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+    /// Once a frame, drawn or not. True if a sharper texture has arrived for something on screen.
+    bool update(const Stage& stage, const DrawList& list);
+    /// Waits if the artwork has no texture at any scale yet.
+    const Entry& textureFor(const DrawOp& op);
+
+private:
+    struct Versions {
+        Art art;
+        std::list<Entry> entries;
+    };
+
+    Versions& versionsOf(const Art& art, double blur);
+    Entry& want(const Art& art, double scale, double blur);
+    static Entry* nearestReady(Versions& versions, double scale);
+    void lookAhead(const Node& node, double scale, double blur);
+    void upload(Entry& entry);
+    bool uploadFinished();
+
+    SDL_Renderer& renderer_;
+    Workers workers_;
+    std::map<std::pair<const Artwork*, double>, Versions> cache_;
+    double artScale_ = 1;
+    int frame_ = 0;
+};
+
+} // namespace wok

@@ -1,0 +1,148 @@
+#include "platform/window/Window.h"
+
+#include "platform/Runtime.h"
+#include "platform/window/GpuPainter.h"
+#include "platform/window/Input.h"
+
+namespace wok {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// When drawing falls behind, logic catches up by this many frames at once; time beyond that is dropped.
+constexpr int kMostCatchUpFrames = 30;
+constexpr Milliseconds kHiddenNap{100};
+
+std::runtime_error sdlFault(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+struct Video {
+    explicit Video(bool offscreen) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlFault("no display");
+        // With no display SDL falls back on a driver that shows nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("no display to open a window on");
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* openWindow(const WindowOptions& options) {
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.size.width, options.size.height, flags);
+    if (!window) throw sdlFault("cannot open a window");
+    return window;
+}
+
+SDL_Renderer* openRenderer(SDL_Window& window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) throw sdlFault("cannot draw with OpenGL");
+    return renderer;
+}
+
+} // namespace
+
+struct Window::Parts {
+    explicit Parts(const WindowOptions& options)
+        : video(options.offscreen), window(openWindow(options)), renderer(openRenderer(*window)) {}
+
+    void handle(const SDL_Event& e, PixelSize pixels);
+
+    Video video;
+    std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window;
+    std::unique_ptr<SDL_Renderer, Releaser<SDL_DestroyRenderer>> renderer;
+    TextureCache textures{*renderer};
+    GpuPainter painter{*renderer, textures};
+    Input input;
+    /// What the screen shows; nothing if that is not known.
+    std::optional<DrawList> shown;
+};
+
+Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {}
+
+Window::~Window() = default;
+
+PixelSize Window::size() const {
+    PixelSize pixels;
+    SDL_GL_GetDrawableSize(parts_->window.get(), &pixels.width, &pixels.height);
+    return pixels;
+}
+
+Device Window::device() const {
+    Device device{.os = SDL_GetPlatform(), .language = systemLanguage()};
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        device.hasTouch |= SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT;
+    }
+    float dpi = 0;
+    if (device.hasTouch && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) device.dpi = dpi;
+    return device;
+}
+
+void Window::setIcon(const Pixels& icon) {
+    const std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.data.data()), icon.width, icon.height, 32,
+                                           icon.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(parts_->window.get(), surface.get());
+}
+
+bool Window::draw() {
+    DrawList list = flatten(stage(), {}, stage().area());
+    const bool sharper = parts_->textures.update(stage(), list);
+    if (!sharper && parts_->shown == list) return false;
+    parts_->painter.paint(list);
+    parts_->shown = std::move(list);
+    return true;
+}
+
+Pixels Window::readPixels(PixelSize part) const {
+    Pixels pixels(part.width, part.height);
+    const SDL_Rect area{0, 0, part.width, part.height};
+    SDL_RenderReadPixels(parts_->renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), part.width * 4);
+    return pixels;
+}
+
+void Window::Parts::handle(const SDL_Event& e, PixelSize pixels) {
+    if (e.type == SDL_QUIT) runtime().quit();
+    if (e.type == SDL_WINDOWEVENT) {
+        shown.reset();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage().setActive(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage().setActive(false);
+    }
+    int points = 1;
+    SDL_GetWindowSize(window.get(), &points, nullptr);
+    input.handle(e, stage(), 1.0 * pixels.width / points);
+}
+
+void Window::run() {
+    const Milliseconds frame{Runtime::kFrameMs};
+    auto played = std::chrono::time_point_cast<Milliseconds>(Clock::now());
+    while (!runtime().isQuitting()) {
+        const bool hidden = SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+        if (!hidden && draw()) SDL_RenderPresent(parts_->renderer.get());
+        std::this_thread::sleep_until(played + (hidden ? kHiddenNap : frame));
+
+        for (SDL_Event e; SDL_PollEvent(&e);) parts_->handle(e, size());
+        const PixelSize pixels = size();
+        stage().resize(pixels.width, pixels.height);
+        const auto now = std::chrono::time_point_cast<Milliseconds>(Clock::now());
+        played = std::max(played, now - kMostCatchUpFrames * frame);
+        for (; played + frame <= now; played += frame) runtime().step();
+    }
+}
+
+} // namespace wok

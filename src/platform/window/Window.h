@@ -1,0 +1,44 @@
+// The game's window: it feeds the running runtime with input and time, and draws its stage.
+#pragma once
+
+#include "platform/display/Pixels.h"
+#include "platform/system/Arguments.h"
+#include "platform/system/Device.h"
+
+#include <memory>
+
+namespace wok {
+
+struct WindowOptions {
+    std::string title;
+    PixelSize size{1280, 720};
+    bool fullscreen = false;
+    /// Draws real frames without a display, for tests and measurements.
+    bool offscreen = false;
+};
+
+class Window {
+public:
+    /// Throws std::runtime_error where there is no display or no GL.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// In pixels, which on a HiDPI screen are more than the size asked for.
+    PixelSize size() const;
+    Device device() const;
+    void setIcon(const Pixels& icon);
+
+    /// Plays until the window is closed, the process is told to end or the game quits.
+    void run();
+
+    /// Draws the stage into the back buffer, unless it looks as it did; says whether it drew.
+    bool draw();
+    /// The top left part of what was drawn; waits for the drawing to finish.
+    Pixels readPixels(PixelSize part) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace wok

@@ -1,0 +1,33 @@
+#include "platform/window/Workers.h"
+
+namespace wok {
+
+Workers::Workers() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+void Workers::add(const std::shared_ptr<Job>& job) {
+    const std::lock_guard lock(mutex_);
+    waiting_.push_back(job);
+    wake_.notify_one();
+}
+
+void Workers::hurry(const std::shared_ptr<Job>& job) {
+    const std::lock_guard lock(mutex_);
+    if (std::erase_if(waiting_, [&](const auto& other) { return other.lock() == job; }) > 0) waiting_.push_front(job);
+}
+
+void Workers::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+        std::shared_ptr<Job> job = waiting_.front().lock();
+        waiting_.pop_front();
+        lock.unlock();
+        if (job) job->result.set_value(job->art->rasterise(job->scale, job->blur));
+        job.reset();
+        lock.lock();
+    }
+}
+
+} // namespace wok

@@ -1,0 +1,37 @@
+// A few threads that rasterise pictures while the game goes on.
+#pragma once
+
+#include "platform/display/Artwork.h"
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <thread>
+
+namespace wok {
+
+class Workers {
+public:
+    struct Job {
+        Art art;
+        double scale = 1;
+        double blur = 0;
+        std::promise<Raster> result;
+    };
+
+    Workers();
+    /// The job is dropped if the caller lets go of it before its turn.
+    void add(const std::shared_ptr<Job>& job);
+    /// Moves a waiting job to the front.
+    void hurry(const std::shared_ptr<Job>& job);
+
+private:
+    void work(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<std::weak_ptr<Job>> waiting_;
+    std::vector<std::jthread> threads_;
+};
+
+} // namespace wok
