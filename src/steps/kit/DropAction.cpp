@@ -4,6 +4,18 @@
 
 namespace wok {
 
+namespace {
+
+/// The art places a layer where its slide ends, in a vessel whose content has not been turned yet.
+void undoStirring(Node& layer) {
+    const double turned = layer.parent()->rotation;
+    const Point at = layer.position();
+    layer.setPosition(Point::polar(at.length(), at.angle() - toRadians(turned)));
+    layer.rotation -= turned;
+}
+
+} // namespace
+
 DropAction::DropAction(KitStep& kitStep, Drop data)
     : ToolAction(kitStep, data.proxy, data.voice, data.standsAs), data_(std::move(data)) {
     if (!data_.shows.empty()) step.layer(data_.shows).visible = false;
@@ -21,6 +33,7 @@ void DropAction::pureContent() {
     Node& content = proxy.child("content");
     move(*this, content, data_.slide, step.frame.drops.slide, [this, &content] {
         content.visible = false;
+        if (!data_.shows.empty()) undoStirring(step.layer(data_.shows));
         leave(*this, proxy, step.frame.drops.plateLeaves);
         onPureCongComplete();
     });
