@@ -14,6 +14,9 @@ constexpr int kMostLengthenings = 3;
 // The least width and height of each half.
 constexpr double kSmallestFirstHalf = 5;
 constexpr double kSmallestSecondHalf = 10;
+/// A darker line along the cut faces; without it, cuts in pale food hardly show against the board.
+constexpr Fill kRim{0x4A2A1E, 0.45};
+constexpr double kRimWidth = 5;
 
 bool isAtLeast(double size, std::span<const Point> vertices) {
     const Rect box = Rect::around(vertices);
@@ -65,7 +68,8 @@ std::optional<CutResult> CutItem::doCut(Point start, Point end) const {
 }
 
 CutItem CutItem::createFromBmp(const Art& bitmap, const std::vector<Point>& vertices, Point position) {
-    CutItem piece(std::make_shared<Node>(art::cutOut(bitmap, vertices)), LineVo::createVector(vertices));
+    CutItem piece(std::make_shared<Node>(art::cutOut(bitmap, vertices, kRim, kRimWidth)),
+                  LineVo::createVector(vertices));
     piece.view_->setPosition(position);
     piece.bitmap_ = bitmap;
     return piece;

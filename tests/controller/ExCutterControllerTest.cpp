@@ -94,7 +94,7 @@ TEST(ExCutterControllerTest, OneSwipeSplitsEveryPieceItCrossesAndCountsOnce) {
         return (screen.at(static_cast<int>(p.x), static_cast<int>(p.y)) & kWhite) == kRed;
     };
     for (const Point quarter : {Point{1, 1}, Point{-1, 1}, Point{1, -1}, Point{-1, -1}}) {
-        EXPECT_TRUE(isRed(quarter * 105));
+        EXPECT_TRUE(isRed(quarter * 101));
         EXPECT_FALSE(isRed({quarter.x * 50, quarter.y * 5}));
         EXPECT_FALSE(isRed({quarter.x * 5, quarter.y * 50}));
     }

@@ -55,22 +55,38 @@ private:
 
 class CutOut : public Artwork {
 public:
-    CutOut(Art whole, std::vector<Point> vertices)
-        : whole_(std::move(whole)), vertices_(std::move(vertices)), bounds_(Rect::around(vertices_)) {}
+    CutOut(Art whole, std::vector<Point> vertices, Fill rim, double rimWidth)
+        : whole_(std::move(whole)), vertices_(std::move(vertices)), bounds_(Rect::around(vertices_)), rim_(rim),
+          rimWidth_(rimWidth) {}
 
     Rect bounds() const override { return bounds_; }
     void paint(cairo_t* cr) const override {
         cairo_save(cr);
-        for (const Point p : vertices_) cairo_line_to(cr, p.x, p.y);
+        trace(cr);
         cairo_clip(cr);
+        cairo_push_group(cr);
         whole_->paint(cr);
+        trace(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_set_line_width(cr, 2 * rimWidth_);
+        setColor(cr, rim_.color, rim_.alpha);
+        cairo_stroke(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
         cairo_restore(cr);
     }
 
 private:
+    void trace(cairo_t* cr) const {
+        for (const Point p : vertices_) cairo_line_to(cr, p.x, p.y);
+        cairo_close_path(cr);
+    }
+
     Art whole_;
     std::vector<Point> vertices_;
     Rect bounds_;
+    Fill rim_;
+    double rimWidth_;
 };
 
 } // namespace
@@ -134,8 +150,8 @@ Art art::polygon(std::vector<Point> vertices, Fill fill) {
     });
 }
 
-Art art::cutOut(Art whole, std::vector<Point> vertices) {
-    return std::make_shared<CutOut>(std::move(whole), std::move(vertices));
+Art art::cutOut(Art whole, std::vector<Point> vertices, Fill rim, double rimWidth) {
+    return std::make_shared<CutOut>(std::move(whole), std::move(vertices), rim, rimWidth);
 }
 
 Art art::bitmap(Pixels pixels, const Rect& area) { return std::make_shared<Bitmap>(std::move(pixels), area); }

@@ -74,7 +74,8 @@ Art circle(double radius, Fill fill);
 Art polygon(std::vector<Point> vertices, Fill fill);
 Art text(const std::string& text, const TextStyle& style);
 /// The part of `whole` that lies inside the polygon. It becomes one texture, so it costs less to draw than a mask.
-Art cutOut(Art whole, std::vector<Point> vertices);
+/// What is painted within `rimWidth` of the polygon's edge is tinged with `rim`.
+Art cutOut(Art whole, std::vector<Point> vertices, Fill rim = {}, double rimWidth = 0);
 /// The pixels stretched over `area`.
 Art bitmap(Pixels pixels, const Rect& area);
 
