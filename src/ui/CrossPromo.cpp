@@ -2,6 +2,7 @@
 
 #include "MouseTouch.h"
 #include "controller/ScreenSolution.h"
+#include "ui/Collections.h"
 #include "vo/GameData.h"
 
 namespace wok {
@@ -26,7 +27,10 @@ CrossPromo::CrossPromo() : Clip("CrossPromo") {
 
     MouseTouch::addEventListener(child("btnHome"), event::click, *this,
                                  [this] { GameData::onTapCount([this] { dispatch("Back2Main", true); }); });
-    MouseTouch::addEventListener(child("btnCollection"), event::click, *this, [] { GameData::onTapCount(); });
+    MouseTouch::addEventListener(child("btnCollection"), event::click, *this, [] {
+        GameData::onTapCount();
+        Collections::getInstance().show();
+    });
 }
 
 void CrossPromo::anchor(std::string_view childName, Point corner) {

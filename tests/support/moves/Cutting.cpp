@@ -15,7 +15,7 @@ bool playCutting(Player& player) {
 
     // Across its longer side. The slant varies, so that a swipe which fails on a hollow outline is not repeated.
     const Rect box = largest->bounds();
-    const double slant = static_cast<double>(nowMs() % 23) - 11;
+    const double slant = static_cast<double>(nowMs() % 71) - 35;
     const Point half = Point::polar(240, toRadians((box.width > box.height ? 90 : 0) + slant));
     player.rig.drag(largest->localToGlobal(box.center() - half), largest->localToGlobal(box.center() + half));
     player.rig.run(0.2);
