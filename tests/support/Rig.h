@@ -52,6 +52,8 @@ class SoundRecord : public AudioOutput {
 public:
     /// Every sound started so far, in order.
     std::vector<std::string> started;
+    /// The sound of the video that was played last.
+    std::shared_ptr<Soundtrack> soundtrack;
 
     int count(std::string_view name) const { return static_cast<int>(std::ranges::count(started, name)); }
     bool isPlaying(std::string_view name) const { return volumeOf(name).has_value(); }
@@ -64,6 +66,7 @@ public:
     void setVolume(SoundId id, double volume) override { live_.at(id).second.volume = volume; }
     void stop(SoundId id) override { live_.erase(id); }
     void ended(SoundId id) override { live_.erase(id); }
+    void setSoundtrack(std::shared_ptr<Soundtrack> track) override { soundtrack = std::move(track); }
 
 private:
     std::map<SoundId, std::pair<std::string, PlayOptions>> live_;

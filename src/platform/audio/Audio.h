@@ -11,6 +11,8 @@
 
 namespace wok {
 
+class Soundtrack;
+
 using SoundId = int;
 
 struct PlayOptions {
@@ -32,6 +34,8 @@ public:
     virtual void stop(SoundId id) = 0;
     /// The sound has had its time; what is left of it in the device's buffer is not cut off.
     virtual void ended(SoundId id) = 0;
+    /// A video's sound, which is heard whatever the volume of the others.
+    virtual void setSoundtrack(std::shared_ptr<Soundtrack> soundtrack) = 0;
 };
 
 class Audio {

@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/Soundtrack.h"
 #include "platform/core/Releaser.h"
 
 #include <SDL.h>
@@ -13,7 +14,7 @@ namespace wok {
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = Soundtrack::kRate;
 constexpr int kBytesPerSample = 4; // 16 bits, stereo
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
@@ -26,6 +27,7 @@ class Mixer : public AudioOutput {
 public:
     Mixer() { Mix_AllocateChannels(kChannels); }
     ~Mixer() override {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         music_.reset();
         channels_ = {};
@@ -64,6 +66,15 @@ public:
 
     void ended(SoundId) override {}
 
+    void setSoundtrack(std::shared_ptr<Soundtrack> soundtrack) override {
+        const auto mix = [](void* track, Uint8* buffer, int bytes) {
+            static_cast<Soundtrack*>(track)->mixInto(
+                {reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
+        };
+        Mix_SetPostMix(mix, soundtrack.get());
+        soundtrack_ = std::move(soundtrack);
+    }
+
 private:
     struct Channel {
         SoundId id = 0;
@@ -88,6 +99,7 @@ private:
     std::array<Channel, kChannels> channels_;
     std::unique_ptr<Mix_Music, Releaser<Mix_FreeMusic>> music_;
     SoundId musicId_ = 0;
+    std::shared_ptr<Soundtrack> soundtrack_;
 };
 
 } // namespace

@@ -64,6 +64,11 @@ struct Rect {
     bool intersects(const Rect& other) const { return !intersection(other).empty(); }
     Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
 
+    /// The largest rectangle of that width over height that fits, centred.
+    Rect largestInside(double ratio) const {
+        const Point size = width > height * ratio ? Point{height * ratio, height} : Point{width, width / ratio};
+        return {x + (width - size.x) / 2, y + (height - size.y) / 2, size.x, size.y};
+    }
     Rect intersection(const Rect& other) const {
         const double left = std::max(x, other.x);
         const double top = std::max(y, other.y);

@@ -40,6 +40,8 @@ public:
     virtual bool opaque() const { return false; }
     /// Set for a plain rectangle, which needs no texture.
     virtual std::optional<Fill> solid() const { return std::nullopt; }
+    /// Set for one picture of a video, which is shown once: its pixels are stretched over the bounds as they are.
+    virtual const Pixels* videoFrame() const { return nullptr; }
     /// Whether something is painted at the point. Game thread only.
     virtual bool covers(Point p) const;
 

@@ -87,6 +87,11 @@ Art art::text(const std::string& text, const TextStyle& style) { return std::mak
 TextField::TextField(std::string text, const TextStyle& style)
     : Node(art::text(text, style)), text_(std::move(text)), style_(style) {}
 
+void TextField::setColor(Rgb color) {
+    style_.color = color;
+    art = art::text(text_, style_);
+}
+
 void TextField::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);

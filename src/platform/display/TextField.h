@@ -11,6 +11,7 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    void setColor(Rgb color);
 
 private:
     std::string text_;

@@ -14,6 +14,8 @@ struct Device {
     /// Pixels per inch of a screen that is touched; with a mouse no finger hides anything, which 72 stands for.
     double dpi = 72;
     bool hasTouch = false;
+    /// Whether video can show beneath the display tree.
+    bool hasVideoPlane = true;
 };
 
 /// "zh_CN.UTF-8" gives "zh-CN".

@@ -15,13 +15,17 @@ fs::path userFolder(const char* variable, const char* underHome) {
     return fs::path(home ? home : ".") / underHome / "little-wok";
 }
 
+fs::path installedOr(const char* underPrefix, const char* fallback) {
+    std::error_code error;
+    fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / underPrefix;
+    return fs::is_directory(installed, error) ? installed : fs::path(fallback);
+}
+
 } // namespace
 
-fs::path assets() {
-    std::error_code error;
-    fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share/little-wok";
-    return fs::is_directory(installed, error) ? installed : fs::path(WOK_SOURCE_ASSETS);
-}
+fs::path assets() { return installedOr("share/little-wok", WOK_SOURCE_ASSETS); }
+
+fs::path modules() { return installedOr("lib/little-wok", WOK_BUILT_MODULES); }
 
 fs::path data() { return userFolder("XDG_DATA_HOME", ".local/share"); }
 
