@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +24,25 @@ constexpr int kChannels = 32;
 constexpr double kHeadroom = 0.7;
 
 int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * kHeadroom * MIX_MAX_VOLUME)); }
+
+/// The sound libraries complain on stderr about every device that they try and do not find.
+class HushedStderr {
+public:
+    HushedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    HushedStderr(const HushedStderr&) = delete;
+    HushedStderr& operator=(const HushedStderr&) = delete;
+    ~HushedStderr() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
 
 class Mixer : public AudioOutput {
 public:
@@ -105,6 +126,7 @@ private:
 } // namespace
 
 std::unique_ptr<AudioOutput> openMixer() {
+    const HushedStderr hushed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return std::make_unique<Mixer>();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

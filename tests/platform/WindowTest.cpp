@@ -1,0 +1,50 @@
+#include "platform/clips/ClipLibrary.h"
+#include "platform/window/Window.h"
+#include "support/Rig.h"
+
+#include <gtest/gtest.h>
+
+namespace wok::test {
+namespace {
+
+/// The share of pixels in which a colour channel clearly differs.
+double difference(const Pixels& a, const Pixels& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i < a.data.size(); ++i) {
+        const auto gap = [&](int shift) { return std::abs(int((a.data[i] >> shift) & 0xFF) - int((b.data[i] >> shift) & 0xFF)); };
+        differing += std::max({gap(0), gap(8), gap(16)}) > 48;
+    }
+    return 1.0 * differing / static_cast<double>(a.data.size());
+}
+
+TEST(WindowTest, TheGlPainterAgreesWithTheCpuPainterAndRestsWhileNothingChanges) {
+    Window window({.size = {400, 300}, .offscreen = true});
+    Rig rig({.width = 400, .height = 300});
+    const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+clip Scene
+  box rect=0,0,400,300 color=#FFF4DC
+  box name=tile rect=-60,-40,120,80 color=#E2483D round=20 at=90,70 rot=20 alpha=0.6
+  box rect=0,0,200,140 color=#3B7BC8 at=200,0 mask=hole
+  box name=hole rect=-50,-50,100,100 color=#000000 round=50 at=300,70
+  group name=list at=20,160
+    box rect=0,0,300,300 color=#FFFFFF round=30 tint=#6CC24A
+  text "Wok 锅" size=50 at=290,220 blur=2
+)"}});
+    const Ref<Clip> scene = library->makeClip("Scene");
+    scene->child("list").scrollRect = Rect{10, 10, 140, 100};
+    stage().addChild(scene);
+
+    ASSERT_TRUE(window.draw());
+    const Pixels drawn = window.readPixels({400, 300});
+    EXPECT_EQ(drawn.at(300, 70), 0xFF3B7BC8);
+    EXPECT_EQ(drawn.at(210, 10), 0xFFFFF4DC);
+    EXPECT_EQ(drawn.at(100, 270), 0xFFFFF4DC);
+    EXPECT_LT(difference(drawn, Rig::screenshot()), 0.005);
+
+    EXPECT_FALSE(window.draw());
+    scene->child("tile").x += 1;
+    EXPECT_TRUE(window.draw());
+}
+
+} // namespace
+} // namespace wok::test

@@ -1,0 +1,69 @@
+#include "support/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace wok::test {
+namespace {
+
+/// The kit's sub-steps, met in mapo tofu's wok.
+struct KitTest : testing::Test {
+    KitTest() {
+        rig.launch();
+        player.playUntilShowing("MPDFStep2");
+        rig.runUntil([&] { return rig.sounds.isPlaying("FX_FIRE"); });
+    }
+    Node& part(std::string_view path) const { return Player::step()->child(path); }
+    void hold(Point at, double seconds, int finger = 0) {
+        rig.move(at, finger);
+        rig.run(seconds);
+    }
+
+    static constexpr Point kOverWok{700, 500};
+    Rig rig{{.orders = {2}}};
+    Player player{rig};
+};
+
+TEST_F(KitTest, APourAddsUpOverHoldsAndOnlyInsideItsZone) {
+    const Point tray = part("tools").position();
+    rig.press(tray);
+    hold({1209, 500}, 1);
+    hold(kOverWok, 1, 1);
+    EXPECT_EQ(part("productView.oil").alpha, 0) << "on the zone's edge, and under another finger";
+
+    hold(kOverWok, 0.75);
+    EXPECT_NEAR(part("productView.oil").alpha, 0.5, 0.02) << "the tick is doubled";
+    rig.release(kOverWok);
+    rig.tap(tray);
+    EXPECT_EQ(rig.sounds.count("SD_YOU_en"), 1) << "a tool on its way back cannot be grabbed";
+    EXPECT_TRUE(rig.sounds.isPlaying("FX_DAO_OIL"));
+    rig.run(0.3);
+    EXPECT_FALSE(rig.sounds.isPlaying("FX_DAO_OIL"));
+
+    rig.press(tray);
+    hold(kOverWok, 0.8);
+    EXPECT_EQ(part("productView.oil").alpha, 1);
+    EXPECT_FALSE(rig.sounds.isPlaying("FX_DAO_OIL"));
+    hold(tray, 10);
+    EXPECT_FALSE(Rig::shows(part("youShao"))) << "the finger that is still down moves nothing";
+    EXPECT_EQ(rig.sounds.count("SD_KAI_SHI_CHAO_CAI_en"), 1);
+}
+
+TEST_F(KitTest, TheSpatulaCountsOnlyWhileItMovesAndTheAngleReachesTheSeasoning) {
+    player.playUntil([&] { return Rig::shows(part("shao")); });
+    rig.run(1);
+    const Point centre = part("productView").position();
+    rig.press(centre + Point{-200, 35});
+    hold(centre + Point{-200, -35}, 3);
+    EXPECT_NEAR(part("productView").rotation, 20, 0.5) << "across the left side, the short way round";
+    EXPECT_NEAR(part("productView.complete1").alpha, 400.0 / 3000, 0.02);
+    rig.release(centre);
+
+    player.playUntil([&] { return rig.countTraced("麻婆豆腐step2结束") > 0; });
+    const double angle = part("productView").rotation;
+    player.playUntilShowing("MPDFStep3");
+    EXPECT_NE(angle, 0);
+    EXPECT_DOUBLE_EQ(part("productView").rotation, angle);
+}
+
+} // namespace
+} // namespace wok::test
