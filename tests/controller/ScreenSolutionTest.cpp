@@ -1,6 +1,6 @@
+#include "controller/ScreenSolution.h"
 #include "controller/AutoResize.h"
 #include "controller/MaskController.h"
-#include "controller/ScreenSolution.h"
 #include "support/Rig.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,9 @@ TEST(ScreenSolutionTest, TheCanvasFitsWholeAndCentred) {
         Point offset;
         bool isPad;
     };
-    for (const Case& c : {Case{2340, 1080, 1, {210, 0}, false}, Case{1280, 800, 2.0 / 3, {0, 40}, false},
-                          Case{2048, 1536, 16.0 / 15, {0, 192}, true}, Case{1000, 700, 1000.0 / 1920, {0, 68.75}, false}}) {
+    for (const Case& c :
+         {Case{2340, 1080, 1, {210, 0}, false}, Case{1280, 800, 2.0 / 3, {0, 40}, false},
+          Case{2048, 1536, 16.0 / 15, {0, 192}, true}, Case{1000, 700, 1000.0 / 1920, {0, 68.75}, false}}) {
         Rig rig({.device = androidPhone(), .width = c.width, .height = c.height});
         rig.startServices();
         const auto& screen = ScreenSolution::getInstance();

@@ -80,8 +80,8 @@ TEST_F(ClipTest, ABrokenFileIsNamedWithItsLine) {
         {"clip A\n  put A\n", "a.clip:2: the clip holds itself"},
         {"clip A\n  include A\n", "includes itself"},
     };
-    for (const auto& [source, message] : cases) {
-        EXPECT_THAT([&, &source = source] { show(source); }, ThrowsMessage<AssetError>(HasSubstr(message)));
+    for (const auto& broken : cases) {
+        EXPECT_THAT([&] { show(broken.first); }, ThrowsMessage<AssetError>(HasSubstr(broken.second)));
     }
 }
 

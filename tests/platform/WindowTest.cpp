@@ -1,5 +1,5 @@
-#include "platform/clips/ClipLibrary.h"
 #include "platform/window/Window.h"
+#include "platform/clips/ClipLibrary.h"
 #include "support/Rig.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@ namespace {
 double difference(const Pixels& a, const Pixels& b) {
     int differing = 0;
     for (std::size_t i = 0; i < a.data.size(); ++i) {
-        const auto gap = [&](int shift) { return std::abs(int((a.data[i] >> shift) & 0xFF) - int((b.data[i] >> shift) & 0xFF)); };
+        const auto gap = [&](int shift) {
+            return std::abs(int((a.data[i] >> shift) & 0xFF) - int((b.data[i] >> shift) & 0xFF));
+        };
         differing += std::max({gap(0), gap(8), gap(16)}) > 48;
     }
     return 1.0 * differing / static_cast<double>(a.data.size());

@@ -1,8 +1,8 @@
+#include "vo/GameData.h"
 #include "controller/ReceipController.h"
 #include "platform/core/Files.h"
 #include "support/Rig.h"
 #include "vo/Constant.h"
-#include "vo/GameData.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
