@@ -8,6 +8,7 @@
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
 #include "platform/clips/ClipLibrary.h"
+#include "services/ExternalResManager.h"
 #include "ui/ClipClasses.h"
 #include "ui/Collections.h"
 #include "ui/CrossPromo.h"
@@ -59,6 +60,7 @@ void MainApplication::onSplashEnded() {
     addChild(Collections::getInstance());
     addChild(GuaJianCollection::getInstance());
     addChild(TobbelAds::getInstance());
+    ExternalResManager::getInstance().init(*this);
 
     const auto fitScreen = [] { ScreenSolution::getInstance().update(stage().width(), stage().height()); };
     fitScreen();

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/system/DesktopOutside.h"
 #include "platform/system/Store.h"
 
 namespace wok {
@@ -25,7 +26,9 @@ Runtime::Runtime(Environment environment)
       store_(std::make_unique<Store>(environment_.dataFolder)),
       audio_(std::make_unique<Audio>(environment_.assetFolder / "sounds", environment_.audioOutput)),
       clips_(ClipLibrary::fromFolder(environment_.assetFolder)),
-      stage_(std::make_shared<Stage>(environment_.width, environment_.height)) {}
+      stage_(std::make_shared<Stage>(environment_.width, environment_.height)) {
+    if (!environment_.outside) environment_.outside = std::make_shared<DesktopOutside>();
+}
 
 Runtime::~Runtime() {
     // The game goes first, while all that it stands on is still whole.

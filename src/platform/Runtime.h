@@ -15,6 +15,7 @@ namespace wok {
 class Audio;
 class AudioOutput;
 class ClipLibrary;
+class Outside;
 class Store;
 
 struct Environment {
@@ -27,6 +28,8 @@ struct Environment {
     std::uint64_t seed = 1;
     /// Null plays silently.
     AudioOutput* audioOutput = nullptr;
+    /// Null stands for this desktop.
+    std::shared_ptr<Outside> outside;
     /// Takes each line of the trace.
     std::function<void(std::string_view)> trace;
 };
@@ -53,6 +56,7 @@ public:
     ClipLibrary& clips() { return *clips_; }
     Audio& audio() { return *audio_; }
     Store& store() { return *store_; }
+    Outside& outside() { return *environment_.outside; }
     Tweens& tweens() { return tweens_; }
     /// For what decides the game.
     Random& random() { return random_; }

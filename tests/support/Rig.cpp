@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <thread>
 
 namespace wok::test {
 
@@ -88,7 +89,8 @@ Environment Rig::prepare(const RigOptions& options) {
                             .width = options.width,
                             .height = options.height,
                             .seed = options.seed,
-                            .audioOutput = &sounds};
+                            .audioOutput = &sounds,
+                            .outside = outside};
     environment.device.language = options.language;
     environment.trace = [this, print = options.printTrace](std::string_view line) {
         traced.emplace_back(line);
@@ -130,6 +132,17 @@ bool Rig::runUntil(const std::function<bool()>& done, double seconds) {
     for (auto frames = std::lround(seconds * 1000 / Runtime::kFrameMs); !done(); --frames) {
         if (frames <= 0) return false;
         frame();
+    }
+    return true;
+}
+
+bool Rig::waitFor(const std::function<bool()>& done) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + 60s;
+    while (!done()) {
+        if (steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+        frame(0);
     }
     return true;
 }

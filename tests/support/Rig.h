@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/clips/Clip.h"
 #include "platform/system/Store.h"
+#include "support/OutsideRecord.h"
 
 #include <set>
 
@@ -85,6 +86,9 @@ public:
     void run(double seconds);
     /// False if the time ran out first.
     bool runUntil(const std::function<bool()>& done, double seconds = 30);
+    /// For real sockets and threads: gives them frames in which the game's clock stands still, until `done`. False if
+    /// that has not come after a long real wait.
+    bool waitFor(const std::function<bool()>& done);
     /// Called after every frame.
     Callback afterFrame;
 
@@ -110,6 +114,7 @@ public:
     static Pixels screenshot();
 
     SoundRecord sounds;
+    std::shared_ptr<OutsideRecord> outside = std::make_shared<OutsideRecord>();
     std::vector<std::string> traced;
     /// How many lines of the trace hold the text.
     int countTraced(std::string_view text) const;

@@ -29,6 +29,10 @@ Settings Settings::load(const std::filesystem::path& file) {
             *field->second = value;
         }
     }
+    if (!settings.webHost.empty() && !settings.webHost.starts_with("https://")) {
+        throw fault("webHost must begin with https://");
+    }
+    while (settings.webHost.ends_with('/')) settings.webHost.pop_back();
     return settings;
 }
 

@@ -1,0 +1,45 @@
+#include "platform/system/DesktopOutside.h"
+
+#include <SDL.h>
+#include <glib.h>
+
+#include <chrono>
+
+namespace wok {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path picturesFolder() {
+    const char* chosen = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+    return chosen ? fs::path(chosen) : fs::path(g_get_home_dir()) / "Pictures";
+}
+
+} // namespace
+
+// SDL passes the address as one argument to the desktop's opener, and does not wait for it.
+bool DesktopOutside::openAddress(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
+
+bool DesktopOutside::addToAlbum(const std::string& name, std::string_view png) {
+    const fs::path folder = album_.empty() ? picturesFolder() : album_;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    for (int number = 1;; ++number) {
+        const fs::path path = folder / (name + (number > 1 ? "-" + std::to_string(number) : "") + ".png");
+        // With "x" the opening fails if the file exists.
+        std::FILE* file = std::fopen(path.c_str(), "wbx");
+        if (!file && errno == EEXIST) continue;
+        if (!file) return false;
+        const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+        if (std::fclose(file) == 0 && written) return true;
+        fs::remove(path, ignored);
+        return false;
+    }
+}
+
+double DesktopOutside::secondsSince1970() const {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace wok

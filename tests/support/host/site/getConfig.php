@@ -1,0 +1,1 @@
+{"appId": "sample-app", "splashId": "sample-splash", "bannerPosition": 1}
