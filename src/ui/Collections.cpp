@@ -7,6 +7,7 @@
 #include "controller/sound/SoundCtrller.h"
 #include "core/Ticker.h"
 #include "events/ExEvent.h"
+#include "ui/base/HookLayer.h"
 #include "vo/Constant.h"
 #include "vo/GameData.h"
 
@@ -15,7 +16,6 @@ namespace wok {
 namespace {
 constexpr int kDoublePages = Constant::kDishCount / 2;
 constexpr int kLeafDownFrame = 16;
-constexpr Fill kBackdrop{.color = 0x000000, .alpha = 0.7};
 } // namespace
 
 const std::array<Collections::Turn, 2> Collections::kTurns{{
@@ -26,7 +26,7 @@ const std::array<Collections::Turn, 2> Collections::kTurns{{
 Collections::Collections() : Clip("Collections") {
     visible = false;
     preload = false;
-    addChildAt(hookShape_, 0);
+    addChildAt(std::make_shared<HookLayer>(), 0);
 
     const auto onTap = [this](Node& part, Handler handler) {
         MouseTouch::addEventListener(part, event::click, *this, std::move(handler));
@@ -60,11 +60,7 @@ void Collections::show() {
     visible = true;
 }
 
-void Collections::layOut() {
-    const auto& screen = ScreenSolution::getInstance();
-    screen.fit(*this);
-    hookShape_->art = art::rectangle(screen.screenRect(*this), kBackdrop);
-}
+void Collections::layOut() { ScreenSolution::getInstance().fit(*this); }
 
 void Collections::fill(const Clip& target, Side side) const {
     const int entry = dataArr_.at(2 * (pageId_ - 1) + (side == Side::Left ? 0 : 1));

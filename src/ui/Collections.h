@@ -37,7 +37,6 @@ private:
     void onPageTapped(Side side);
     void hide();
 
-    Ref<Node> hookShape_ = std::make_shared<Node>();
     /// The frames of the pages in order: a collected dish's id, or the id plus ten.
     std::vector<int> dataArr_;
     /// The open double page, from 1.
