@@ -152,6 +152,16 @@ Point Rig::toStage(Point design) {
     return design * screen.scale + Point{screen.xOffset, screen.yOffset};
 }
 
+void Rig::press(Point p, int finger) {
+    fingersDown_.insert(finger);
+    stage().touchDown(finger, p);
+}
+
+void Rig::release(Point p, int finger) {
+    fingersDown_.erase(finger);
+    stage().touchUp(finger, p);
+}
+
 void Rig::tap(Point p, int finger) {
     press(p, finger);
     release(p, finger);

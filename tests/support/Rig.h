@@ -94,9 +94,10 @@ public:
 
     /// From the design canvas to the stage; touches take stage points.
     static Point toStage(Point design);
-    void press(Point p, int finger = 0) { stage().touchDown(finger, p); }
+    void press(Point p, int finger = 0);
     void move(Point p, int finger = 0) { stage().touchMove(finger, p); }
-    void release(Point p, int finger = 0) { stage().touchUp(finger, p); }
+    void release(Point p, int finger = 0);
+    bool isPressing() const { return !fingersDown_.empty(); }
     void tap(Point p, int finger = 0);
     /// Taps where a touch reaches the node; throws if none does.
     void tap(const Node& node);
@@ -124,6 +125,7 @@ public:
 private:
     Environment prepare(const RigOptions& options);
 
+    std::set<int> fingersDown_;
     TempFolder ownFolder_;
     Runtime runtime_;
 };
