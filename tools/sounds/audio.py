@@ -95,6 +95,11 @@ def band(x, low, high, order=2):
     return np.fft.irfft(np.fft.rfft(x) * response, len(x))
 
 
+def band_once(x, low, high, order=2):
+    """The same filter for a sound that does not loop."""
+    return band(np.pad(x, samples(0.05)), low, high, order)[samples(0.05):-samples(0.05)]
+
+
 def envelope(x, window=0.01):
     return np.sqrt(np.maximum(ndimage.uniform_filter1d(x * x, samples(window), mode="constant"), 0))
 

@@ -10,7 +10,7 @@ import english
 import foley
 import mandarin
 import music
-from audio import HERE, RATE, band, duration, levelled, mix, read, trim
+from audio import HERE, RATE, band_once, duration, levelled, mix, read, trim
 from cries import CALLS, CRIES
 from effects import RECIPES
 from lines import ENGLISH, MANDARIN, TIME_LIMITS, read_lines
@@ -50,7 +50,7 @@ def _spoken(line, speak, text, voice):
     hurry = duration(words) / (time_limit(line) - start)
     if hurry > 1:
         words = speak(text, replace(voice, pace=voice.pace * min(hurry * 1.03, MOST_HURRY)))
-    words = levelled(band(words, 70, 9000), VOICE_LEVEL, CEILING)
+    words = levelled(band_once(words, 70, 9000), VOICE_LEVEL, CEILING)
     return words if call is None else mix((0, levelled(call, VOICE_LEVEL - 2, CEILING)), (start, words))
 
 

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from audio import band, clock, mix
+from audio import band, band_once, clock, mix
 from foley import (beat, between, bubble, burst, chime, decay, flutter, glide, grains, hiss, loop, metal, room,
                    scatter, shaped, swish, wood)
 
@@ -11,7 +11,9 @@ RECIPES = {}  # asset name: (recipe, level, whether it loops)
 
 def effect(name, level, loops=False):
     def register(recipe):
-        RECIPES[name] = (recipe, level, loops)
+        # Taking off the very top keeps noise soft on small speakers.
+        soften = band if loops else band_once
+        RECIPES[name] = (lambda: soften(recipe(), 60, 7500, order=3), level, loops)
         return recipe
     return register
 
@@ -201,5 +203,5 @@ def piece_in_place():
 
 @effect("SD_EFFECT_RIGHT_SHI_CAI", -24)
 def right_ingredient():
-    glitter = band(scatter(0.3, 40, lambda: metal(between(2800, 4200), 0.025)), 1000, 7000)
+    glitter = scatter(0.3, 40, lambda: metal(between(2800, 4200), 0.025))
     return room(mix((0, chime("G5 B5 D6 G6", 0.06, 0.11)), (0.15, 0.1 * shaped(glitter, [0, 1, 0.5, 0]))))

@@ -30,7 +30,7 @@ def _sentence(text, voice):
     semitones = LIVELINESS * np.clip(semitones, -5, 5)
     semitones += np.interp((times - times[0]) / np.ptp(times), places, lifts)
     melody = zip(times, voice.pitch * 2 ** (semitones / 12))
-    return trim(praat.reshape(x, PITCH_RANGES[voice.flite], melody, [(0, 1)], voice.formants))
+    return trim(praat.reshape(x, PITCH_RANGES[voice.flite], melody, voice.formants))
 
 
 def speak(text, voice):

@@ -16,14 +16,15 @@ class Voice:
     flite: str = ""  # the source of an English voice
 
 
+# slt already has a small head: raising its formants doubles a recogniser's errors.
 ENGLISH = {
-    "rabbit": Voice(225, 1.06, 0.92, "slt"),
-    "bird": Voice(290, 1.16, 1.02, "slt"),
-    "panda": Voice(112, 1.00, 0.90, "rms"),
+    "rabbit": Voice(220, 0.93, 0.95, "slt"),
+    "bird": Voice(260, 1.24, 1.02, "rms"),
+    "panda": Voice(118, 1.04, 0.90, "rms"),
     "monkey": Voice(190, 1.15, 1.02, "awb"),
     "dog": Voice(128, 1.00, 0.95, "awb"),
-    "lion": Voice(84, 0.90, 1.00, "rms"),
-    "cat": Voice(185, 0.98, 0.90, "slt"),
+    "lion": Voice(84, 0.97, 1.00, "rms"),
+    "cat": Voice(165, 0.88, 0.90, "slt"),
 }
 
 MANDARIN = {

@@ -4,7 +4,7 @@ import re
 
 import numpy as np
 
-from audio import HERE, band, fade, fold, read, run, samples, scratch
+from audio import HERE, band_once, fade, fold, read, run, samples, scratch
 
 SCORES = HERE / "scores"
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
@@ -26,7 +26,7 @@ def _play(score):
         run("fluidsynth", "-ni", "-q", "-g", 0.4, "-r", 44100, "-C", 0, "-O", "float",
             "-o", "synth.reverb.room-size=0.45", "-o", "synth.reverb.level=0.6",
             "-F", folder / "x.wav", SOUND_FONT, folder / "x.mid")
-        return band(np.pad(read(folder / "x.wav"), (0, samples(1))), 55, 9000)
+        return band_once(read(folder / "x.wav"), 55, 9000)
 
 
 def _score(name):

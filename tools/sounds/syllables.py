@@ -2,18 +2,20 @@
 
 import functools
 import re
-from dataclasses import dataclass
 from pathlib import Path
 
 import numpy as np
 
 import praat
-from audio import RATE, band, duration, envelope, fade, read, rms, samples, trim
+from audio import RATE, band, duration, envelope, fade, mix, read, rms, samples, trim
 
 RECORDINGS = Path("/usr/share/gcin-voice/ogg")
 SPEAKER = "5.ogg"  # the package's other speaker is under a copyleft licence
 PITCH_RANGE = (130, 520)
-CONSONANT_STRETCH = 0.72  # the consonants were recorded slowly
+TONE_PITCHES = {"": 395, "2": 345, "3": 190, "4": 255}  # Hz, by the suffix of a recording's folder
+NEUTRAL_SUFFIX = "1"  # these recordings are short, so they are the last resort
+SHORTEST_VOWEL = 0.115  # seconds; less than this has been cut off
+CONSONANT_STRETCH = 0.82  # the consonants were recorded slowly
 
 INITIALS = dict(zip("b p m f d t n l g k h j q x zh ch sh r z c s".split(), "ㄅㄆㄇㄈㄉㄊㄋㄌㄍㄎㄏㄐㄑㄒㄓㄔㄕㄖㄗㄘㄙ"))
 FINALS = dict(pair.split(":") for pair in """
@@ -37,31 +39,49 @@ def zhuyin(pinyin):
     return INITIALS.get(start, "") + FINALS[final]
 
 
-@dataclass
-class Take:
-    sound: np.ndarray
-    vowel_start: float  # seconds
-    pitch: float  # Hz
+def _recording(letters, pitch):
+    """The recording nearest in pitch, since that one suffers least from a new melody; None if there is none."""
+    suffixes = sorted(TONE_PITCHES, key=lambda tone: abs(np.log(TONE_PITCHES[tone] / pitch))) + [NEUTRAL_SUFFIX]
+    paths = (RECORDINGS / (letters + suffix) / SPEAKER for suffix in suffixes)
+    return next((path for path in paths if path.exists()), None)
 
 
 @functools.cache
-def _takes(pinyin):
-    """The syllable in every full tone that was recorded, or else in the neutral one."""
-    for suffixes in (("", "2", "3", "4"), ("1",)):
-        paths = [RECORDINGS / (zhuyin(pinyin) + suffix) / SPEAKER for suffix in suffixes]
-        takes = [_analyse(pinyin, trim(read(path), -38)) for path in paths if path.exists()]
-        if takes:
-            return takes
-    raise LookupError(f"no recording of the syllable '{pinyin}': choose another word")
+def _take(path, has_consonant):
+    """A recording, and the time at which its vowel starts."""
+    x = trim(read(path), -40)
+    voice_start = max(0, praat.track(x, PITCH_RANGE)[0][0])
+    if not has_consonant:
+        return x[samples(voice_start):], 0
+    body = envelope(band(x, 400, 2500), 0.015)
+    return x, max(voice_start, np.argmax(body > 0.35 * body.max()) / RATE)
 
 
-def _analyse(pinyin, x):
-    times, hz = praat.track(x, PITCH_RANGE)
-    vowel_start = 0
-    if initial(pinyin):
-        body = envelope(band(x, 400, 2500), 0.015)
-        vowel_start = min(max(times[0], np.argmax(body > 0.35 * body.max()) / RATE), duration(x) - 0.08)
-    return Take(x, vowel_start, np.median(hz))
+def _whole_take(pinyin, pitch):
+    """Recordings stop after 0.3 s, mid-vowel if the consonant is long. The bare final then supplies the rest."""
+    letters = zhuyin(pinyin)
+    path = _recording(letters, pitch)
+    if not path:
+        raise LookupError(f"no recording of the syllable '{pinyin}': choose another word")
+    x, start = _take(path, bool(initial(pinyin)))
+    # Alone, the final -ong is said "weng".
+    has_bare_final = initial(pinyin) and letters[1:] and not pinyin.endswith("ong")
+    final = has_bare_final and duration(x) - start < SHORTEST_VOWEL and _recording(letters[1:], pitch)
+    if not final:
+        return x, start
+    blend = 0.015
+    join = max(start, duration(x) - 0.035)
+    rest = _take(final, False)[0][samples(join - start):]
+    rest = rest * rms(x[samples(start):]) / rms(rest[:samples(0.08)])
+    return mix((0, fade(x[:samples(join + blend)], 0.001, blend)), (join, fade(rest, blend, 0.001))), start
+
+
+def _closed_on_nasal(x, vowel_at):
+    """The recordings end before their -n or -ng, so the end of the vowel is muffled into a hum."""
+    hum = band(x, 80, 450, order=3)
+    hum = 0.65 * hum * rms(x[vowel_at:]) / rms(hum[vowel_at:]) + 0.06 * x
+    closed = np.clip(((np.arange(len(x)) - vowel_at) / (len(x) - vowel_at) - 0.6) / 0.2, 0, 1)
+    return x * (1 - closed) + hum * closed
 
 
 def sing(pinyin, melody, seconds, formants, pace=1):
@@ -69,18 +89,20 @@ def sing(pinyin, melody, seconds, formants, pace=1):
 
     Returns the sound and the time at which its vowel starts.
     """
-    # The take nearest in pitch suffers least from the change.
-    wanted = np.mean(melody) / formants
-    take = min(_takes(pinyin), key=lambda take: abs(np.log(take.pitch / wanted)))
-    start, end = take.vowel_start, duration(take.sound)
+    take, start = _whole_take(pinyin, np.mean(melody) / formants)
+    end = duration(take)
     consonant, vowel = CONSONANT_STRETCH / pace, seconds / (end - start)
-    stretch = [(start - 0.001, consonant), (start, vowel)]
     points = zip(np.linspace(start, end - 0.015, len(melody)), melody)
-    x = praat.reshape(take.sound, PITCH_RANGE, points, stretch, formants)
+    x = praat.reshape(take, PITCH_RANGE, points, formants, [(0, start, consonant), (start, end, vowel)])
 
-    # The recordings swell towards their ends, which speech does not do.
+    # The recordings swell towards their ends, and some hiss as loudly as they sing.
     at = samples(start * consonant)
-    level = envelope(x, 0.08)
+    level = envelope(x, 0.06)
     level[:at + samples(0.03)] = level[at + samples(0.03)]
-    x = x / np.sqrt(np.maximum(level, 0.3 * level.max()))
+    x = x / np.maximum(level, 0.35 * level.max()) ** 0.7
+    if at > samples(0.03):
+        hushed = min(1, 0.4 * rms(x[at:]) / rms(x[:at]))
+        x = x * np.interp(np.arange(len(x)), [at - samples(0.01), at], [hushed, 1])
+    if pinyin.endswith(("n", "ng")):
+        x = _closed_on_nasal(x, at)
     return fade(x * 0.1 / rms(x[at:]), 0.004, 0.02), start * consonant
