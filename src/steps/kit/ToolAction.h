@@ -15,6 +15,8 @@ protected:
     /// `standsAs` is the part of the tray that hides while the tool is in hand; empty for the whole tray.
     ToolAction(KitStep& kitStep, const std::string& proxyName, std::string voice, std::string standsAs);
 
+    /// The tray has arrived.
+    virtual void initTool();
     /// By default it hides the tool on the tray.
     virtual void onGrab(Point stagePt);
     virtual void onMoveAfter() {}
@@ -26,7 +28,6 @@ protected:
     std::optional<DragCtrller> dragCtrller;
 
 private:
-    void initTool();
     bool onTouchBefore(DragCtrller& ctrl);
 
     std::string voice_;
