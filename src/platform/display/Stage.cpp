@@ -7,7 +7,8 @@ void Stage::setOrientation(Orientation orientation) {
 }
 
 Node& Stage::targetAt(Point p) {
-    Node* target = touchTarget(p);
+    // A drag can leave the window, where things wait that must not be touched.
+    Node* target = area().contains(p) ? touchTarget(p) : nullptr;
     return target ? *target : *this;
 }
 

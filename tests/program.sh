@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Tests the real program from outside: `program.sh PROGRAM CASE`.
+set -euo pipefail
+program=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config LANGUAGE=en
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+  echo "FAILED: $*"
+  cat "$home/err"
+  exit 1
+}
+
+refuses() {
+  local expected=$1
+  shift
+  if "$program" "$@" 2>"$home/err"; then fail "'$*' was accepted"; fi
+  [ "$(wc -l <"$home/err")" -eq 1 ] && grep -q -e "$expected" "$home/err" || fail "'$*' should say only '$expected'"
+}
+
+# Runs the command again and again until the trace holds the text.
+until_traced() {
+  local text=$1
+  shift
+  for _ in $(seq 600); do
+    grep -q "$text" "$home/err" && return
+    "$@"
+    sleep 0.2
+  done
+  fail "the trace never said '$text'"
+}
+
+options() {
+  unset DISPLAY
+  "$program" --help | grep -e --fullscreen
+  "$program" --version | grep 'Little Wok [0-9]'
+  echo '{"webHost": 3}' >"$home/bad.json"
+  refuses 'unknown option --frobnicate' --frobnicate
+  refuses '1280x720' --size 12
+  refuses 'webHost' --settings "$home/bad.json"
+  refuses 'cannot read' --settings "$home/none.json"
+  refuses 'no display'
+}
+
+# From launch to the first customer with the mouse, and out again by SIGTERM.
+window() {
+  "$program" --size 960x540 --trace 2>"$home/err" &
+  local game=$!
+  until_traced SD_QUILLMERE_EN xdotool mousemove 480 250 click 1
+  until_traced FX_BUTTON xdotool mousemove 742 440 click 1
+  until_traced SD_ASK_ true
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
+  grep -q '"list"' "$XDG_DATA_HOME/little-wok/receip_index_data_brambleton1.json" || fail "no order queue was stored"
+}
+
+"$2"
