@@ -1,9 +1,19 @@
+// Fish-fragrant pork: soaking the wood ear.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/bowl/SoakingStep.h"
 
 namespace wok {
 
-using YXRSStep1 = PendingStep;
+struct YXRSStep1 : SoakingStep {
+    YXRSStep1(Clip& stepView, StepData& data)
+        : SoakingStep(stepView, data,
+                      {.prompt = "SD_PAO_FA_MU_ER",
+                       .proxy = "drag_muEr",
+                       .voice = "SD_MU_ER",
+                       .slide = {.x = -476, .y = 279},
+                       .dryLayer = "muEr",
+                       .soakedLayer = "muEr2"}) {}
+};
 
 } // namespace wok

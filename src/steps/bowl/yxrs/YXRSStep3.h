@@ -1,9 +1,37 @@
+// Fish-fragrant pork: marinating the shredded pork with salt, cooking wine, pepper and starch.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/bowl/BowlFrame.h"
 
 namespace wok {
 
-using YXRSStep3 = PendingStep;
+struct YXRSStep3 : KitStep {
+    YXRSStep3(Clip& stepView, StepData& data)
+        : KitStep(stepView, data,
+                  bowlFrame({
+                      .pours = {.trayLeaves = std::nullopt},
+                      .drops = {.slide = {0.5, ease::linear}, .plateLeaves = {.toX = -1000, .motion = {0.5}}},
+                      .exit = {.parts = {"wan", "productView"}, .motion = {slowed(0.5), ease::linear}},
+                  })) {
+        drop({.proxy = "drag_rou",
+              .voice = "SD_ZHU_ROU",
+              .to = {1533, 251},
+              .slide = {.x = -565, .y = 310, .scale = 1.73},
+              .shows = "rou"});
+        pour(pours::salt());
+        pour(pours::wine());
+        pour(pours::pepper());
+        pour({.proxy = "drag_dianFen",
+              .voice = "SD_DIAN_FEN",
+              .particle = Constant::PARTICLE_MIAN_FEN,
+              .emitter = {-150, 80},
+              .zone = {755, PourZone::kNoRightSide, 720},
+              .sound = "FX_DAO_FEN",
+              .layer = "dianFen",
+              .grow = Grow::Scale});
+        mix({.fadeOut = {"rou", "yan", "dianFen", "liaoJiu", "huJiao"}});
+        endWithPraise("鱼香肉丝step3结束");
+    }
+};
 
 } // namespace wok

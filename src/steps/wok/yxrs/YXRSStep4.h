@@ -1,9 +1,25 @@
+// Fish-fragrant pork in the wok: the pork is fried and set aside, the sauce is made, and the pork goes back in with the
+// vegetables.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/wok/WokFrame.h"
 
 namespace wok {
 
-using YXRSStep4 = PendingStep;
+class YXRSStep4 : public KitStep {
+public:
+    YXRSStep4(Clip& stepView, StepData& data);
+
+private:
+    void fryPork();
+    void makeSauce();
+    void bringTogether();
+
+    void fetchBowl(Callback arrived);
+    void takeRou(Callback gone);
+
+    /// Takes the fried pork out, and later brings it back.
+    Node& bowl_;
+};
 
 } // namespace wok

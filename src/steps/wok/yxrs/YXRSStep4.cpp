@@ -1,0 +1,106 @@
+#include "steps/wok/yxrs/YXRSStep4.h"
+
+namespace wok {
+
+namespace {
+
+constexpr Motion kSlideIn{0.5, ease::linear};
+constexpr Point kBowlAboveWok{1121, 282};
+constexpr int kOilFrame = 1;
+constexpr int kScallionFrame = 3;
+
+} // namespace
+
+YXRSStep4::YXRSStep4(Clip& stepView, StepData& data)
+    : KitStep(stepView, data,
+              {.entry = wokEntry(),
+               .fire = Moment::Start,
+               .prompt = "SD_KAI_SHI_CHAO_CAI",
+               .trayReturn = {.motion = kSlideIn, .fadesIn = true},
+               .exit = {.handsOnRotation = true, .throughHouseAd = true}}),
+      bowl_(retrieveView("drag_rou2")) {
+    fryPork();
+    makeSauce();
+    bringTogether();
+    endWithPraise("鱼香肉丝step4结束");
+}
+
+void YXRSStep4::fryPork() {
+    heatOil();
+    drop({.proxy = "drag_rou",
+          .voice = "SD_ZHU_ROU",
+          .to = {1180, 322},
+          .slide = {.x = -492, .y = 234, .scale = 1.35},
+          .shows = "rou"});
+    stir({.fadeIn = "rou2", .fadeOut = {"oil", "oilPaoPao", "rou"}, .entry = kSlideIn});
+    then([this] { stopHotAir(); });
+    await([this](Callback next) { fetchBowl(std::move(next)); });
+    await([this](Callback next) { takeRou(std::move(next)); });
+}
+
+void YXRSStep4::makeSauce() {
+    then([this] { productView.rotation = 0; });
+    useTray({.frame = kOilFrame});
+    heatOil();
+    useTray({.frame = kScallionFrame});
+    drop(
+        {.proxy = "drag_cong", .voice = "SD_CONG", .to = {1113, 303}, .slide = {.x = -452, .y = 276}, .shows = "cong"});
+    pour(pours::ginger());
+    pour(pours::garlic());
+    pour(pours::beanPaste());
+    stir({.fadeIn = "complete1",
+          .fadeOut = {"oil", "oilPaoPao", "cong", "jiang", "suan", "douBanJiang"},
+          .entry = kSlideIn});
+    then([this] { tween(*this, productView, 0.3, {.rotation = 0}); });
+}
+
+void YXRSStep4::bringTogether() {
+    drop({.proxy = "drag_rou2",
+          .voice = "SD_ZHU_ROU",
+          .to = kBowlAboveWok,
+          .slide = {.x = -565, .y = 248},
+          .shows = "rou3"});
+    drop({.proxy = "drag_sun",
+          .voice = "SD_SUN",
+          .to = {1129, 286},
+          .slide = {.x = -390, .y = 112, .scale = 0.56},
+          .shows = "sun"});
+    drop({.proxy = "drag_huLuoBo",
+          .voice = "SD_HU_LUO_BO",
+          .to = {1123, 282},
+          .slide = {.x = -306, .y = 265, .scale = 0.55},
+          .shows = "huLuoBo"});
+    drop({.proxy = "drag_qingJiao",
+          .voice = "SD_QING_JIAO",
+          .to = {1123, 282},
+          .slide = {.x = -428, .y = 465, .scale = 0.5},
+          .shows = "qingJiao"});
+    drop({.proxy = "drag_muEr",
+          .voice = "SD_MU_ER",
+          .to = {1129, 286},
+          .slide = {.x = -454, .y = 285, .scale = 0.45},
+          .shows = "muEr"});
+    stir({.fadeOut = {"complete1", "rou3", "sun", "huLuoBo", "qingJiao", "muEr"}, .entry = kSlideIn});
+}
+
+void YXRSStep4::fetchBowl(Callback arrived) {
+    bowl_.child("content").alpha = 0;
+    bowl_.setPosition(kBowlAboveWok);
+    setProps(bowl_, {.dx = 800, .alpha = 0});
+    bowl_.visible = true;
+    tween(*this, bowl_, 0.5, {.x = kBowlAboveWok.x, .alpha = 1, .delay = 0.5}, std::move(arrived));
+}
+
+void YXRSStep4::takeRou(Callback gone) {
+    // The bowl's pork takes over from the wok's, lying just as the child left it.
+    Node& pork = bowl_.child("content");
+    hideObjs(layer("rou2"));
+    pork.alpha = 1;
+    pork.setPosition({-422, 290});
+    pork.setScale(1.4);
+    pork.rotation = productView.rotation;
+    tween(*this, pork, 0.5, {.x = 5, .y = 0, .scale = 1, .rotation = 0, .delay = 0.5});
+    leave(*this, bowl_, {.toX = -500, .motion = {0.5, ease::quadOut, 1.2}}, std::move(gone));
+}
+
+} // namespace wok
