@@ -2,6 +2,8 @@
 
 #include "GameApp.h"
 #include "MouseTouch.h"
+#include "ads/GDTConfig.h"
+#include "ads/GDTController.h"
 #include "controller/HintController.h"
 #include "controller/ScreenSolution.h"
 #include "controller/SoundHintController.h"
@@ -9,12 +11,14 @@
 #include "events/ExEvent.h"
 #include "platform/clips/ClipLibrary.h"
 #include "services/ExternalResManager.h"
+#include "services/RateController.h"
 #include "ui/ClipClasses.h"
 #include "ui/Collections.h"
 #include "ui/CrossPromo.h"
 #include "ui/GuaJianCollection.h"
 #include "ui/StartScene.h"
 #include "ui/TobbelAds.h"
+#include "ui/WechatInfo.h"
 #include "vo/GameData.h"
 
 namespace wok {
@@ -48,7 +52,11 @@ void MainApplication::setUp() {
     ScreenSolution::getInstance().addListener(&MainApplication::relayout, *this);
     stage().on(event::activate, *this, [this] { onActivate(); });
     stage().on(event::deactivate, *this, [this] { onDeactivate(); });
-    onSplashEnded();
+    GDTConfig::getInstance().init(guard([this](const Json& config) {
+        if (GDTConfig::isConfiguration(config))
+            GDTController::getInstance().init(config, guard([this] { onSplashEnded(); }));
+        else onSplashEnded();
+    }));
 }
 
 void MainApplication::onSplashEnded() {
@@ -71,6 +79,8 @@ void MainApplication::onSplashEnded() {
 
 void MainApplication::onLogoEnded() {
     gotoAndStop("main");
+    addChild(WechatInfo::getInstance());
+    RateController::getInstance().init(runtime().settings().storeId, runtime().settings().packageId);
     on("Back2Main", *this, [this] { returnHome(); });
     on("StartComplete", *this, [this] { goToGame(); });
     on("JumpRecipe", *this, [this](const ExEvent<JumpRecipeData>& e) { jumpToRecipe(e._data->rid); });

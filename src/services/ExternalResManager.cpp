@@ -3,6 +3,9 @@
 #include "Log.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/net/Http.h"
+#include "services/GameCenter.h"
+#include "services/ParentCenter.h"
+#include "services/ParentCheck.h"
 #include "services/WebHost.h"
 #include "ui/CrossPromo.h"
 #include "ui/NetworkMonitor.h"
@@ -75,11 +78,21 @@ void ExternalResManager::onLibrary(ClipLibrary& library) {
     }
     isResReady = true;
     NetworkMonitor::getInstance().hide();
+    if (auto& overlay = CrossPromo::getInstance(); overlay.onStage()) overlay.initCrosspromos();
 }
 
 void ExternalResManager::retry(void (ExternalResManager::*step)(), const std::string& reason) {
     log(*this, "load error", reason);
     delay(*this, kRetrySeconds, [this, step] { (this->*step)(); });
+}
+
+void ExternalResManager::showParentCenter() const { request(ParentCenter::getInstance()); }
+
+void ExternalResManager::showMoreApps() const { request(GameCenter::getInstance()); }
+
+void ExternalResManager::request(LinkPage& page) const {
+    if (isResReady) ParentCheck::getInstance().show([&page] { page.show(); });
+    else NetworkMonitor::getInstance().show();
 }
 
 std::vector<CrossPromoThumb> ExternalResManager::getCrossPromoConfig(int count) {

@@ -6,6 +6,8 @@
 
 namespace wok {
 
+class LinkPage;
+
 class ExternalResManager : public Owner, public Service<ExternalResManager> {
 public:
     /// The promotion library has loaded and the thumbs carry their pictures.
@@ -26,7 +28,12 @@ public:
     const std::map<std::string, std::string>& getParentMessageConfig() const { return config_.parentMessage; }
     const std::string& getRateURL() const { return config_.rate; }
 
+    // Each opens its page through the parental gate, or shows the network gate while the library is not in.
+    void showParentCenter() const;
+    void showMoreApps() const;
+
 private:
+    void request(LinkPage& page) const;
     void loadInformation();
     void onInformation(const std::string& text);
     void loadLibrary();

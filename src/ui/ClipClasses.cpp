@@ -10,6 +10,7 @@
 #include "ui/PlayButton.h"
 #include "ui/RabbitClip.h"
 #include "ui/ScriptedClips.h"
+#include "ui/WechatInfo.h"
 #include "ui/base/JiaoZiZhiTools.h"
 #include "ui/base/TiaoWeiJi.h"
 
@@ -43,6 +44,7 @@ void bindClipClasses(ClipLibrary& clips) {
     clips.bind<NoTouchDecorClip>("NoTouchDecorClip");
 
     // The overlays.
+    clips.bind<ButtonWechat>("ButtonWechat");
 
     // The kitchen.
     clips.bind<EggCrackClip>("EggCrackClip");

@@ -2,6 +2,12 @@
 
 #include "MouseTouch.h"
 #include "controller/ScreenSolution.h"
+#include "platform/clips/ClipLibrary.h"
+#include "platform/net/Connection.h"
+#include "platform/system/Outside.h"
+#include "platform/web/WebView.h"
+#include "services/ExternalResManager.h"
+#include "services/WebHost.h"
 #include "ui/Collections.h"
 #include "vo/GameData.h"
 
@@ -15,9 +21,44 @@ constexpr double kHomeDelaySeconds = 2;
 constexpr int kHomeExitFrame = 50;
 constexpr double kNarrowestWideScreen = 1.5;
 
+constexpr double kColumnX = 120;
+constexpr double kTilePitch = 200;
+constexpr double kTilePictureSide = 160;
+constexpr double kTileBounce = 1.1;
+constexpr double kTileBounceSeconds = 0.3;
+
+/// One picture of the promotion column, which opens its link.
+class PromoTile : public Clip {
+public:
+    PromoTile(int position, const CrossPromoThumb& thumb, double initScale)
+        : Clip("TPL_CP" + std::to_string(position % 2 + 1)) {
+        name = "c" + std::to_string(position);
+        touchChildren = false;
+        setScale(initScale);
+        if (thumb.picture) frame(thumb.picture);
+        MouseTouch::addEventListener(*this, event::click, *this, [this, initScale, link = thumb.link] {
+            killTweensOf(*this);
+            setScale(initScale);
+            sequence(
+                *this, *this,
+                {{kTileBounceSeconds, {.scale = kTileBounce * initScale}}, {kTileBounceSeconds, {.scale = initScale}}});
+            openOutside(link);
+        });
+    }
+
+private:
+    /// The picture comes from outside, in any size and with its origin anywhere.
+    void frame(const Art& picture) {
+        const Rect box = picture->bounds();
+        Node& holder = child("c").add(picture);
+        holder.setScale(kTilePictureSide / std::max(box.width, box.height));
+        holder.setPosition(box.center() * -holder.scaleX);
+    }
+};
+
 } // namespace
 
-CrossPromo::CrossPromo() : Clip("CrossPromo") {
+CrossPromo::CrossPromo() : Clip("CrossPromo"), cpItemsLayer_(child("cpItemsLayer")) {
     visible = false;
     anchor("btnHome", {kCanvas.x, 0});
     anchor("btnCollection", {0, 0});
@@ -31,6 +72,13 @@ CrossPromo::CrossPromo() : Clip("CrossPromo") {
         GameData::onTapCount();
         Collections::getInstance().show();
     });
+    MouseTouch::addEventListener(child("btnParent"), event::click, *this,
+                                 [this] { showWebPage("/appresource/pages/forparents.html"); });
+    on(event::addedToStage, *this, [this] {
+        ScreenSolution::getInstance().addListener(&CrossPromo::relayout, *this);
+        if (ExternalResManager::getInstance().isResReady) initCrosspromos();
+        relayout();
+    });
 }
 
 void CrossPromo::anchor(std::string_view childName, Point corner) {
@@ -40,10 +88,10 @@ void CrossPromo::anchor(std::string_view childName, Point corner) {
 }
 
 void CrossPromo::setAsGame(bool isGame) {
+    if (!isGame && cpItemsLayer_.numChildren() > 0) initCrosspromos();
     child("btnParent").visible = false;
-    child("btnMore").visible = !isGame;
-    child("btnHome").visible = isGame;
-    child("btnCollection").visible = isGame;
+    child("btnMore").visible = cpItemsLayer_.visible = !isGame;
+    child("btnHome").visible = child("btnCollection").visible = isGame;
     visible = true;
 }
 
@@ -57,6 +105,47 @@ void CrossPromo::showHomeBtn(bool show) {
 void CrossPromo::showCollectionBtn(bool show) {
     const auto& screen = ScreenSolution::getInstance();
     if (screen.curW / screen.curH >= kNarrowestWideScreen) child("btnCollection").visible = show;
+}
+
+void CrossPromo::initCrosspromos() {
+    cpItemsLayer_.removeChildren();
+    const auto& screen = ScreenSolution::getInstance();
+    const int count = screen.isPad ? 5 : 4;
+    const double pitch = kTilePitch * screen.scale;
+    const double gap = (screen.curH - count * pitch) / (count + 1);
+    for (const CrossPromoThumb& thumb : ExternalResManager::getInstance().getCrossPromoConfig(count)) {
+        const int position = cpItemsLayer_.numChildren();
+        cpItemsLayer_.add<PromoTile>(position, thumb, screen.scale)
+            .setPosition({kColumnX * screen.scaleX, gap + position * (pitch + gap) + pitch / 2});
+    }
+}
+
+void CrossPromo::showMoreAppsPage() {
+    showWebPage("/appresource/pages/moreapps-huawei.html#id=" + ExternalResManager::getInstance().curAppId);
+}
+
+void CrossPromo::showWebPage(const std::string& path) {
+    if (!webHost::exists()) return;
+    if (!webView_) {
+        webView_ = std::make_shared<WebView>();
+        webView_->onNavigate = [&view = *webView_](const std::string& address) {
+            if (address.find(WebView::kBlank) == std::string::npos) return openOutside(address);
+            view.stopLoading();
+            view.removeFromParent();
+        };
+        webView_->onError = [](const std::string& text) {
+            if (text.starts_with(kUnsupportedProtocol)) openOutside(text.substr(kUnsupportedProtocol.size()));
+        };
+    }
+    stage().addChild(webView_);
+    relayout();
+    webView_->load(webHost::address(path));
+}
+
+void CrossPromo::relayout() {
+    const auto& screen = ScreenSolution::getInstance();
+    cpItemsLayer_.y = screen.yPlaceHolder;
+    if (webView_) webView_->setViewPort(screen.screenRect(stage()));
 }
 
 } // namespace wok

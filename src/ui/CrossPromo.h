@@ -9,6 +9,8 @@
 
 namespace wok {
 
+class WebView;
+
 class CrossPromo : public Clip, public Service<CrossPromo> {
 public:
     CrossPromo();
@@ -17,14 +19,23 @@ public:
     void setAsGame(bool isGame = true);
     /// The button comes in after a pause, and leaves at once.
     void showHomeBtn(bool show);
-    /// Ignored on squarish screens, where the button covers nothing.
+    /// Ignored on squarish screens.
     void showCollectionBtn(bool show);
+    /// Rebuilds the promotion column from the next window of thumbs.
+    void initCrosspromos();
+    /// Shows the host's page of the maker's other apps; no button leads to it.
+    void showMoreAppsPage();
 
 private:
     void anchor(std::string_view childName, Point corner);
+    void showWebPage(const std::string& path);
+    void relayout();
 
+    Node& cpItemsLayer_;
     std::list<AutoResize> anchors_;
     Owner homeEntrance_;
+    /// Made when a page is first shown.
+    Ref<WebView> webView_;
 };
 
 } // namespace wok

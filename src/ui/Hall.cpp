@@ -5,6 +5,7 @@
 #include "controller/ReceipController.h"
 #include "controller/sound/SoundCtrller.h"
 #include "events/ExEvent.h"
+#include "services/RateController.h"
 #include "ui/AbortConfirm.h"
 #include "ui/CrossPromo.h"
 #include "ui/GuaJianCollection.h"
@@ -160,6 +161,7 @@ void Hall::showRewards() {
 
 void Hall::pay() {
     customerView_.visible = false;
+    RateController::getInstance().show();
     rewards_.show();
 }
 

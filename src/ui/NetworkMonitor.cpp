@@ -3,7 +3,6 @@
 #include "controller/ScreenSolution.h"
 #include "platform/display/TextField.h"
 #include "services/WebHost.h"
-#include "vo/GameData.h"
 
 namespace wok {
 
@@ -19,7 +18,6 @@ NetworkMonitor::NetworkMonitor() : Clip("NetworkMonitor") {
     visible = false;
     preload = false;
     showOnly("waitView");
-    clip("hintView.txt").gotoAndStop(GameData::lang);
     child("hintView.retryBtn").on(event::click, *this, [this] { onRetry(); });
     child("btnClose").on(event::click, *this, [this] { hide(); });
     on(event::addedToStage, *this, [this] { startWatching(); });

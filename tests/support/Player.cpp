@@ -53,8 +53,8 @@ void Player::shot(const std::string& label) {
 }
 
 void Player::act() {
-    for (const auto move : {playHall, playPicking, playCutting, playSeasoning, playDumplings, playRolls, playEggs,
-                            playNoodles, playKit}) {
+    for (const auto move : {playAlert, playHall, playPicking, playCutting, playSeasoning, playDumplings, playRolls,
+                            playEggs, playNoodles, playKit}) {
         if (move(*this)) return;
     }
     if (!tapDone() && !followHint()) rig.run(kIdleSeconds);

@@ -10,7 +10,7 @@ namespace wok {
 
 namespace {
 
-constexpr long kMostRedirections = 5;
+constexpr int kMostRedirections = 5;
 /// A host that takes this long to connect, or then to send anything, has failed.
 constexpr long kPatienceSeconds = 20;
 constexpr int kPollMs = 1000;
@@ -48,10 +48,9 @@ class Connection::Request {
 public:
     Request(Connection& connection, const std::string& address, std::size_t sizeLimit)
         : connection_(connection), sizeLimit_(sizeLimit) {
+        if (!address.starts_with("https://")) throw HttpError(std::string(kUnsupportedProtocol) + address);
         if (!easy_ || !multi_) throw HttpError("cannot make a request");
         set(CURLOPT_URL, address.c_str());
-        set(CURLOPT_PROTOCOLS_STR, "https");
-        set(CURLOPT_MAXREDIRS, kMostRedirections);
         set(CURLOPT_CONNECTTIMEOUT, kPatienceSeconds);
         set(CURLOPT_LOW_SPEED_TIME, kPatienceSeconds);
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -76,10 +75,6 @@ public:
     std::string perform() {
         const CURLcode code = transfer();
         if (code == CURLE_OK) return std::move(body_);
-        if (code == CURLE_UNSUPPORTED_PROTOCOL) {
-            const char* address = info<const char*>(CURLINFO_EFFECTIVE_URL);
-            throw HttpError(std::string(kUnsupportedProtocol) + (address ? address : ""));
-        }
         const bool tooLarge = code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED;
         throw HttpError(tooLarge ? "the answer is too large" : curl_easy_strerror(code));
     }
@@ -119,12 +114,17 @@ private:
 
 std::string Connection::get(const std::string& address, std::size_t sizeLimit) {
     constexpr long kOk = 200;
-    Request request(*this, address, sizeLimit);
-    request.set(CURLOPT_FOLLOWLOCATION, 1L);
-    std::string body = request.perform();
-    const long status = request.info<long>(CURLINFO_RESPONSE_CODE);
-    if (status != kOk) throw HttpError("the host answered " + std::to_string(status));
-    return body;
+    std::string target = address;
+    for (int redirections = 0; redirections <= kMostRedirections; ++redirections) {
+        Request request(*this, target, sizeLimit);
+        std::string body = request.perform();
+        const long status = request.info<long>(CURLINFO_RESPONSE_CODE);
+        if (status == kOk) return body;
+        const char* next = request.info<const char*>(CURLINFO_REDIRECT_URL);
+        if (!next) throw HttpError("the host answered " + std::to_string(status));
+        target = next;
+    }
+    throw HttpError("too many redirections");
 }
 
 void Connection::probe(const std::string& address) {

@@ -14,10 +14,10 @@ Settings Settings::load(const std::filesystem::path& file) {
     if (!json.is_object()) throw fault("the settings are not a JSON object");
 
     Settings settings;
-    const std::map<std::string, std::string*> texts{{"webHost", &settings.webHost},
-                                                    {"caFile", &settings.caFile},
-                                                    {"packageId", &settings.packageId},
-                                                    {"packagerPrefix", &settings.packagerPrefix}};
+    const std::map<std::string, std::string*> texts{
+        {"webHost", &settings.webHost},     {"caFile", &settings.caFile},
+        {"packageId", &settings.packageId}, {"packagerPrefix", &settings.packagerPrefix},
+        {"storeHost", &settings.storeHost}, {"adExtensionId", &settings.adExtensionId}};
     for (const auto& [key, value] : json.items()) {
         if (key == "storeId") {
             if (!value.is_number_integer()) throw fault("storeId must be a whole number");

@@ -16,6 +16,9 @@ struct Settings {
     std::string packageId = "example.quillmere.littlewok";
     /// What the packager puts before the application's id.
     std::string packagerPrefix;
+    /// Of the store's review pages on iOS.
+    std::string storeHost = "store.example";
+    std::string adExtensionId = "example.quillmere.ads";
 
     /// Throws std::runtime_error with one line that names the file and the fault.
     static Settings load(const std::filesystem::path& file);

@@ -6,6 +6,8 @@
 
 namespace wok::test {
 
+/// Answers the rating prompt, or any other alert, with its second button.
+bool playAlert(Player& player);
 /// Skips the logo, taps Play, takes the order and collects the rewards.
 bool playHall(Player& player);
 /// Drags an ingredient onto its silhouette.

@@ -1,0 +1,64 @@
+#include "services/RateController.h"
+
+#include "platform/system/Outside.h"
+
+#include <nlohmann/json.hpp>
+
+namespace wok {
+
+namespace {
+
+constexpr const char* kRecord = "rate";
+constexpr int kRemindAfterSeconds = 2 * 24 * 3600;
+constexpr int kUntilNextVersion = -1;
+
+bool mentions(std::string text, std::string_view lowerCaseWord) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.find(lowerCaseWord) != std::string::npos;
+}
+
+AlertTexts textsFor(const std::string& language) {
+    if (mentions(language, "zh-cn")) {
+        return {"请给个好评吧", "有了大家的支持我们会更加努力的做出更多的精品游戏，动动小手给个好评吧，谢谢", "给好评",
+                "稍后提醒"};
+    }
+    if (mentions(language, "zh-tw")) {
+        return {"請給個好評吧", "有了大家的支持我們會更加努力的做出更多的精品遊戲，動動小手給個好評吧，謝謝", "給好評",
+                "稍後提醒"};
+    }
+    return {"Rate this game", "Rate this game please! We appreciate your comments as they means a lot to us!",
+            "Rate it Now", "Remind Me Later"};
+}
+
+bool isDue() {
+    const Json record = runtime().store().read(kRecord, [](const Json& stored) {
+        return !stored.contains("stamp") ||
+               (stored.at("stamp").is_number() && stored.at("times").is_number() && stored.at("version").is_string());
+    });
+    if (!record.contains("stamp")) return true;
+    if (record["times"] == kUntilNextVersion) return record["version"] != runtime().descriptor().versionNumber;
+    return runtime().outside().secondsSince1970() - record["stamp"].get<double>() > record["times"].get<double>();
+}
+
+} // namespace
+
+void RateController::init(std::int64_t storeId, const std::string& packageId) {
+    const Device& device = runtime().device();
+    rateURL_ = mentions(device.os, "iphone") ? "itms-apps://" + runtime().settings().storeHost + "/us/app/id" +
+                                                   std::to_string(storeId) + "?mt=8&action=write-review"
+                                             : "market://details?id=" + packageId + "&showAllReviews=true";
+    texts_ = textsFor(device.language);
+}
+
+void RateController::show() {
+    if (texts_ && isDue()) Alert::getInstance().show(*texts_, [this](bool rates) { onAnswer(rates); });
+}
+
+void RateController::onAnswer(bool rates) const {
+    runtime().store().write(kRecord, {{"stamp", static_cast<std::int64_t>(runtime().outside().secondsSince1970())},
+                                      {"times", rates ? kUntilNextVersion : kRemindAfterSeconds},
+                                      {"version", runtime().descriptor().versionNumber}});
+    if (rates) openOutside(rateURL_);
+}
+
+} // namespace wok

@@ -1,0 +1,129 @@
+#include "platform/clips/ClipLibrary.h"
+#include "platform/core/Files.h"
+#include "platform/net/Archive.h"
+#include "platform/net/Http.h"
+#include "platform/system/DesktopOutside.h"
+#include "support/host/StandInHost.h"
+
+#include <gmock/gmock.h>
+
+namespace wok::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The body, or the error.
+std::string fetchText(Rig& rig, const std::string& address) {
+    const Owner owner;
+    std::optional<std::string> outcome;
+    const auto keep = [&](const std::string& text) { outcome = text; };
+    Http::getInstance().getText(owner, address, {.onDone = keep, .onError = keep});
+    EXPECT_TRUE(rig.waitFor([&] { return outcome.has_value(); }));
+    return outcome.value_or("");
+}
+
+TEST(Http, OnlyAWholeAnswerFromATrustedHostOverHttpsCounts) {
+    StandInHost host;
+    const StandInHost stranger;
+    const StandInHost plain({.secure = false});
+    host.serve("/fine", {"hello"});
+    host.serve("/moved", {.redirect = host.address("/fine")});
+    host.serve("/downgraded", {.redirect = plain.address("/")});
+    host.serve("/huge", {std::string(1 << 20, ' ')});
+    for (const auto& [path, fault] :
+         {std::pair{"/broken", Fault::ServerError}, {"/cut", Fault::CutOff}, {"/endless", Fault::Endless}}) {
+        host.serve(path, {"hello"});
+        host.inject(path, fault);
+    }
+    Rig rig({.settings = host.settings()});
+
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {host.address("/fine"), "hello"},
+        {host.address("/moved"), "hello"},
+        {host.address("/missing"), "answered 404"},
+        {host.address("/broken"), "answered 500"},
+        {host.address("/cut"), "partial"},
+        {host.address("/huge"), "too large"},
+        {host.address("/endless"), "too large"},
+        {stranger.address("/"), "certificate"},
+        {host.address("/downgraded"), "not supported.: " + plain.address("/")},
+        {"file://" + host.settings().caFile, "not supported"},
+    };
+    for (const auto& [address, outcome] : cases) EXPECT_THAT(fetchText(rig, address), HasSubstr(outcome)) << address;
+    EXPECT_TRUE(plain.requests("/").empty());
+    host.stop();
+    EXPECT_THAT(fetchText(rig, host.address("/fine")), HasSubstr("connect"));
+}
+
+TEST(Http, ADownloadEndsWithItsOwnerOrWithTheGame) {
+    StandInHost host;
+    host.serve("/slow", {std::string(2048, 'x')});
+    host.inject("/slow", Fault::Stall);
+    Rig rig({.settings = host.settings()});
+    Owner owner;
+    std::pair<double, double> progress;
+    const auto never = [](const std::string& text) { ADD_FAILURE() << text; };
+    const auto start = [&] {
+        progress = {};
+        Http::getInstance().getText(owner, host.address("/slow"),
+                                    {.onDone = never, .onError = never, .onProgress = [&](double n, double of) {
+                                         progress = {n, of};
+                                     }});
+        ASSERT_TRUE(rig.waitFor([&] { return progress == std::pair(1024.0, 2048.0); }));
+    };
+
+    start();
+    owner.cancelPending();
+    host.inject("/slow", Fault::None);
+    fetchText(rig, host.address("/slow"));
+    host.inject("/slow", Fault::Stall);
+    start();
+}
+
+TEST(Archive, NamesAreOnlyKeysAndDamageIsNoticed) {
+    const ClipLibrary::Files files{{"../../escape.svg", "a"}, {"/absolute", std::string(5000, 'b')}};
+    const std::string zip = zipOf(files);
+    EXPECT_EQ(readArchive(zip), files);
+
+    std::string flipped = zipOf({{"a", "some text that is long enough to be hit in its middle"}});
+    flipped[flipped.find("PK\x07\x08") - 10] ^= 0x55;
+    const std::string bomb = zipOf({{"zeros", std::string(40 << 20, '\0')}});
+    for (const std::string& bad :
+         {std::string(), std::string("<html>"), zip.substr(0, zip.size() - 30), flipped, bomb}) {
+        EXPECT_THROW(readArchive(bad), std::runtime_error) << bad.size();
+    }
+}
+
+TEST(Archive, APacksPictureCannotReadAFile) {
+    const TempFolder folder;
+    const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8" width="8" height="8">)";
+    const std::string secret = folder.path() / "secret.svg";
+    replaceFile(secret, open + R"(<rect id="r" width="8" height="8"/></svg>)");
+    const std::string thief = open + R"(<image width="8" height="8" href="file://)" + secret + R"("/><use href=")" +
+                              secret + R"(#r"/></svg>)";
+    const Art picture = ClipLibrary::fromFiles(readArchive(zipOf({{"thief.svg", thief}})))->picture("thief");
+    EXPECT_THAT(picture->rasterise(1).pixels.data, testing::Each(0));
+}
+
+TEST(Outside, OnlyWebMailAndStoreAddressesAreOpened) {
+    Rig rig;
+    for (const char* address : {"https://a.example/x y", "file:///etc/passwd", "--help", "", "/bin/sh",
+                                "ssh://a.example", "https://a.example/\nx", "mailto:a@b.example"}) {
+        openOutside(address);
+    }
+    EXPECT_THAT(rig.outside->opened, ElementsAre("https://a.example/x y", "mailto:a@b.example"));
+}
+
+TEST(Outside, TheAlbumOverwritesNothingAndOwnsUpToFailure) {
+    const TempFolder folder;
+    const std::filesystem::path album = folder.path() / "Pictures";
+    DesktopOutside desktop(album);
+    EXPECT_TRUE(desktop.addToAlbum("code", "first"));
+    EXPECT_TRUE(desktop.addToAlbum("code", "second"));
+    EXPECT_EQ(filesUnder(album), (ClipLibrary::Files{{"code.png", "first"}, {"code-2.png", "second"}}));
+    EXPECT_FALSE(DesktopOutside(album / "code.png").addToAlbum("code", "third"));
+}
+
+} // namespace
+} // namespace wok::test
