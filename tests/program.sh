@@ -3,7 +3,7 @@
 set -euo pipefail
 program=$1
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config LANGUAGE=en
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
@@ -26,6 +26,7 @@ until_traced() {
   shift
   for _ in $(seq 600); do
     grep -q "$text" "$home/err" && return
+    [ -n "$(jobs -r)" ] || fail "the game ended before '$text'"
     "$@"
     sleep 0.2
   done

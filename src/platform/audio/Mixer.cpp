@@ -2,11 +2,10 @@
 
 #include "platform/audio/Soundtrack.h"
 #include "platform/core/Releaser.h"
+#include "platform/system/HushedStderr.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -24,25 +23,6 @@ constexpr int kChannels = 32;
 constexpr double kHeadroom = 0.7;
 
 int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * kHeadroom * MIX_MAX_VOLUME)); }
-
-/// The sound libraries complain on stderr about every device that they try and do not find.
-class HushedStderr {
-public:
-    HushedStderr() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    HushedStderr(const HushedStderr&) = delete;
-    HushedStderr& operator=(const HushedStderr&) = delete;
-    ~HushedStderr() {
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-
-private:
-    int saved_ = dup(STDERR_FILENO);
-};
 
 class Mixer : public AudioOutput {
 public:

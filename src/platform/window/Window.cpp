@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include "platform/Runtime.h"
+#include "platform/system/HushedStderr.h"
 #include "platform/window/GpuPainter.h"
 #include "platform/window/Input.h"
 
@@ -27,6 +28,7 @@ struct Video {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         }
+        const HushedStderr hushed;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlFault("no display");
         // With no display SDL falls back on a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
