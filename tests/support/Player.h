@@ -30,6 +30,8 @@ public:
     void playVisit();
     /// Makes one move, or waits a moment.
     void act();
+    /// False if the Done button is not there to tap.
+    bool tapDone();
 
     /// The view of the cooking step on screen, or null.
     static Clip* step();
@@ -44,7 +46,6 @@ public:
     PlayerOptions options;
 
 private:
-    bool tapDone();
     bool followHint();
 
     std::set<std::string> shotsTaken_;

@@ -78,6 +78,7 @@ public:
     using SubTaskBase::hideObjs;
     using SubTaskBase::posOf;
     using SubTaskBase::savePos;
+    using SubTaskBase::showJiangFx;
     using SubTaskBase::view;
     const KitFrame frame;
     Node& productView;

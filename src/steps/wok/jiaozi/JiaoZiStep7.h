@@ -1,9 +1,18 @@
+// Boils the dumplings, and lifts them out of the pot with a ladle.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/kit/KitStep.h"
 
 namespace wok {
 
-using JiaoZiStep7 = PendingStep;
+class JiaoZiStep7 : public KitStep {
+public:
+    JiaoZiStep7(Clip& stepView, StepData& data);
+
+private:
+    void boil();
+    void bringLadle();
+    void liftOut();
+};
 
 } // namespace wok
