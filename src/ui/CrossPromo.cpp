@@ -51,6 +51,8 @@ private:
     void frame(const Art& picture) {
         const Rect box = picture->bounds();
         Node& holder = child("c").add(picture);
+        // A hit test would rasterise it on the game's thread.
+        holder.touchable = false;
         holder.setScale(kTilePictureSide / std::max(box.width, box.height));
         holder.setPosition(box.center() * -holder.scaleX);
     }

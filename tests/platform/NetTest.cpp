@@ -106,6 +106,14 @@ TEST(Archive, APacksPictureCannotReadAFile) {
     EXPECT_THAT(picture->rasterise(1).pixels.data, testing::Each(0));
 }
 
+TEST(Archive, SmallPicturesThatDecodeToTooMuchAreRefused) {
+    const TempFolder folder;
+    ASSERT_TRUE(Pixels(2100, 2100).savePng(folder.path() / "blank.png"));
+    const std::string png = readFile(folder.path() / "blank.png").value();
+    EXPECT_NO_THROW(ClipLibrary::fromFiles({{"a.png", png}}));
+    EXPECT_THROW(ClipLibrary::fromFiles({{"a.png", png}, {"b.png", png}, {"c.png", png}, {"d.png", png}}), AssetError);
+}
+
 TEST(Outside, OnlyWebMailAndStoreAddressesAreOpened) {
     Rig rig;
     for (const char* address : {"https://a.example/x y", "file:///etc/passwd", "--help", "", "/bin/sh",

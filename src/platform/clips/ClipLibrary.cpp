@@ -2,6 +2,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/core/Files.h"
+#include "platform/display/PngBudget.h"
 #include "platform/display/TextField.h"
 
 namespace wok {
@@ -37,6 +38,7 @@ Ref<ClipLibrary> ClipLibrary::fromFolder(const fs::path& assets) {
 Ref<ClipLibrary> ClipLibrary::fromFiles(const Files& files) {
     constexpr std::string_view kPictures = "pictures/";
     auto library = std::make_shared<ClipLibrary>();
+    PngBudget budget;
     for (const auto& [name, content] : files) {
         const bool isSvg = name.ends_with(".svg");
         if (name.ends_with(".clip")) {
@@ -44,7 +46,7 @@ Ref<ClipLibrary> ClipLibrary::fromFiles(const Files& files) {
         } else if (isSvg || name.ends_with(".png")) {
             std::string symbol = name.substr(0, name.rfind('.'));
             if (symbol.starts_with(kPictures)) symbol.erase(0, kPictures.size());
-            library->pictures_[symbol] = isSvg ? art::svg(name, content) : art::png(name, content);
+            library->pictures_[symbol] = isSvg ? art::svg(name, content) : budget.decode(name, content);
         }
     }
     library->expandAllIncludes();

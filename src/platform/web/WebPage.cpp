@@ -1,6 +1,7 @@
 #include "platform/web/WebPage.h"
 
 #include "platform/display/Cairo.h"
+#include "platform/display/PngBudget.h"
 #include "platform/net/Connection.h"
 
 #include <litehtml/litehtml.h>
@@ -117,7 +118,7 @@ public:
         if (pictures_[source]) return;
         try {
             const std::string bytes = fetch(source);
-            pictures_[source] = bytes.starts_with("\x89PNG") ? art::png(source, bytes) : art::svg(source, bytes);
+            pictures_[source] = bytes.starts_with("\x89PNG") ? budget_.decode(source, bytes) : art::svg(source, bytes);
         } catch (const AssetError&) {
             pictures_.erase(source);
         }
@@ -179,6 +180,7 @@ private:
     std::string address_;
     std::vector<Font> fonts_;
     std::map<std::string, Art> pictures_;
+    PngBudget budget_;
     int fetched_ = 0;
 };
 
