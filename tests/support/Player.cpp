@@ -54,7 +54,7 @@ void Player::shot(const std::string& label) {
 
 void Player::act() {
     for (const auto move : {playAlert, playHall, playPicking, playCutting, playSeasoning, playDumplings, playRolls,
-                            playEggs, playNoodles, playKit}) {
+                            playNoodles, playKit}) {
         if (move(*this)) return;
     }
     if (!tapDone() && !followHint()) rig.run(kIdleSeconds);

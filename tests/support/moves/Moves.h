@@ -22,8 +22,6 @@ bool playKit(Player& player);
 bool playDumplings(Player& player);
 /// The spring rolls' hand work.
 bool playRolls(Player& player);
-/// Cracks eggs.
-bool playEggs(Player& player);
 /// Dresses the noodle bowl.
 bool playNoodles(Player& player);
 

@@ -12,12 +12,12 @@ constexpr int kScallionFrame = 3;
 } // namespace
 
 YXRSStep4::YXRSStep4(Clip& stepView, StepData& data)
-    : KitStep(stepView, data,
-              {.entry = wokEntry(),
-               .fire = Moment::Start,
-               .prompt = "SD_KAI_SHI_CHAO_CAI",
-               .trayReturn = {.motion = kSlideIn, .fadesIn = true},
-               .exit = {.handsOnRotation = true, .throughHouseAd = true}}),
+    : AromaticsStep(stepView, data,
+                    {.entry = wokEntry(),
+                     .fire = Moment::Start,
+                     .prompt = "SD_KAI_SHI_CHAO_CAI",
+                     .trayReturn = {.motion = kSlideIn, .fadesIn = true},
+                     .exit = {.handsOnRotation = true, .throughHouseAd = true}}),
       bowl_(retrieveView("drag_rou2")) {
     fryPork();
     makeSauce();
@@ -43,14 +43,7 @@ void YXRSStep4::makeSauce() {
     useTray({.frame = kOilFrame});
     heatOil();
     useTray({.frame = kScallionFrame});
-    drop(
-        {.proxy = "drag_cong", .voice = "SD_CONG", .to = {1113, 303}, .slide = {.x = -452, .y = 276}, .shows = "cong"});
-    pour(pours::ginger());
-    pour(pours::garlic());
-    pour(pours::beanPaste());
-    stir({.fadeIn = "complete1",
-          .fadeOut = {"oil", "oilPaoPao", "cong", "jiang", "suan", "douBanJiang"},
-          .entry = kSlideIn});
+    fryAromatics(kSlideIn);
     then([this] { tween(*this, productView, 0.3, {.rotation = 0}); });
 }
 

@@ -2,11 +2,11 @@
 // vegetables.
 #pragma once
 
-#include "steps/wok/WokFrame.h"
+#include "steps/wok/AromaticsStep.h"
 
 namespace wok {
 
-class YXRSStep4 : public KitStep {
+class YXRSStep4 : public AromaticsStep {
 public:
     YXRSStep4(Clip& stepView, StepData& data);
 

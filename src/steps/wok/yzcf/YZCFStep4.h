@@ -1,9 +1,47 @@
+// Fried rice in the wok: cucumber, shrimp, ham and rice are fried together, and the scrambled egg goes in last.
 #pragma once
 
-#include "steps/PendingStep.h"
+#include "steps/wok/WokFrame.h"
 
 namespace wok {
 
-using YZCFStep4 = PendingStep;
+struct YZCFStep4 : KitStep {
+    YZCFStep4(Clip& stepView, StepData& data)
+        : KitStep(stepView, data,
+                  {.entry = wokEntry(),
+                   .fire = Moment::Start,
+                   .prompt = "SD_KAI_SHI_CHAO_FAN",
+                   .exit = {.motion = {slowed(0.3)}, .handsOnRotation = true}}) {
+        heatOil();
+        drop({.proxy = "drag_huangGua",
+              .voice = "SD_HUANG_GUA",
+              .to = {1233, 350},
+              .slide = {.x = -569, .y = 271},
+              .shows = "huangGua"});
+        drop({.proxy = "drag_xiaRen",
+              .voice = "SD_XIA",
+              .to = {1238, 347},
+              .slide = {.x = -616, .y = 117, .scale = 0.8},
+              .shows = "xiaRen"});
+        drop({.proxy = "drag_huoTui",
+              .voice = "SD_HUO_TUI",
+              .to = {1238, 347},
+              .slide = {.x = -466, .y = 207, .scale = 0.88},
+              .shows = "huoTui"});
+        drop({.proxy = "drag_rice",
+              .voice = "SD_DA_MI",
+              .to = {1244, 336},
+              .slide = {.x = -562, .y = 237, .scale = 1.6},
+              .shows = "rice"});
+        stir({.fadeIn = "complete1", .fadeOut = {"oil", "oilPaoPao", "huangGua", "xiaRen", "huoTui", "rice"}});
+        drop({.proxy = "drag_egg",
+              .voice = "SD_JI_DAN",
+              .to = {1219, 350},
+              .slide = {.x = -559, .y = 201, .scale = 0.88},
+              .shows = "egg"});
+        stir({.fadeOut = {"complete1", "egg"}});
+        endWithPraise("蛋炒饭step4结束");
+    }
+};
 
 } // namespace wok

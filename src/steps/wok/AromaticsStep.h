@@ -1,0 +1,31 @@
+// A wok step whose sauce begins with scallion, ginger, garlic and chili bean paste.
+#pragma once
+
+#include "steps/wok/WokFrame.h"
+
+namespace wok {
+
+class AromaticsStep : public KitStep {
+public:
+    using KitStep::KitStep;
+
+protected:
+    /// Adds the four to the hot oil and stirs them into the layer `complete1`.
+    void fryAromatics(Motion spatulaEntry = Stir().entry) {
+        drop({
+            .proxy = "drag_cong",
+            .voice = "SD_CONG",
+            .to = {1113, 303},
+            .slide = {.x = -452, .y = 276},
+            .shows = "cong",
+        });
+        pour(pours::ginger());
+        pour(pours::garlic());
+        pour(pours::beanPaste());
+        stir({.fadeIn = "complete1",
+              .fadeOut = {"oil", "oilPaoPao", "cong", "jiang", "suan", "douBanJiang"},
+              .entry = spatulaEntry});
+    }
+};
+
+} // namespace wok
