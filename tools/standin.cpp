@@ -1,7 +1,7 @@
 // Runs the stand-in web host until it is interrupted, and writes settings that point the game at it.
 #include "platform/core/Files.h"
 #include "platform/system/Arguments.h"
-#include "support/host/StandInHost.h"
+#include "support/host/Cartoons.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,7 +37,8 @@ int main(int argc, char** argv) try {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    const test::StandInHost host({.port = port});
+    test::StandInHost host({.port = port});
+    test::serveCartoons(host);
     const Json settings{{"webHost", host.address()}, {"caFile", host.settings().caFile}};
     if (!replaceFile(std::filesystem::absolute(file), settings.dump(2)))
         throw std::runtime_error("cannot write " + file);

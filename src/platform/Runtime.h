@@ -76,6 +76,11 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    template <class T> bool hasService() const {
+        const auto slot = services_.find(typeid(T));
+        return slot != services_.end() && slot->second;
+    }
+
 private:
     /// Makes this the current runtime for as long as any other member lives.
     struct Registration {
@@ -106,6 +111,13 @@ void trace(std::string_view line);
 /// Gives a class its `getInstance`; the running application owns the instance.
 template <class T> struct Service {
     static T& getInstance() { return runtime().service<T>(); }
+};
+
+/// A service that refuses to be made a second time.
+template <class T> struct Singleton : Service<T> {
+    Singleton() {
+        if (runtime().hasService<T>()) throw std::logic_error("singleton. use getInstance() instead");
+    }
 };
 
 } // namespace wok

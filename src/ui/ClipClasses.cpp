@@ -1,5 +1,6 @@
 #include "ui/ClipClasses.h"
 
+#include "media/VideoButton.h"
 #include "platform/clips/ClipLibrary.h"
 #include "ui/ClickToPlay.h"
 #include "ui/CustomerClip.h"
@@ -22,6 +23,7 @@ void bindClipClasses(ClipLibrary& clips) {
     clips.bind<LaunchScreen>("LaunchScreen");
     clips.bind<LoadingLogoClip>("LoadingLogoClip");
     clips.bind<PlayButton>("PlayButton");
+    clips.bind<VideoButton>("VideoButton");
     clips.bind<FollowedEyes>("FollowedEyes");
     clips.bind<RabbitClip>("RabbitClip");
     clips.bind<BirdCustomerClip>("BirdCustomerClip");

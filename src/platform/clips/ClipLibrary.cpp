@@ -161,6 +161,26 @@ std::optional<ClipSource> ClipLibrary::nested(const Placement& placement, const 
     return source;
 }
 
+void ClipLibrary::verify(const ClipSource& source) {
+    const std::vector<Placement>& placements = source.def->placements;
+    for (const Placement& placement : placements) {
+        spend(placement);
+        const auto isItsMask = [&](const Placement& other) {
+            return other.name == placement.mask && other.holds(placement.from) && other.holds(placement.to);
+        };
+        if (!placement.mask.empty() && std::ranges::none_of(placements, isItsMask)) {
+            throw AssetError(placement.where + ": its mask is not always there");
+        }
+        if (const std::optional<ClipSource> inner = nested(placement, source)) {
+            const std::string& start = placement.startFrame;
+            if (!start.empty() && std::atoi(start.substr(0, 6).c_str()) <= 0) Clip(*inner).frameOf(start);
+            verify(*inner);
+        } else if (placement.kind == Placement::Kind::Symbol) {
+            picture(resolve(placement, *source.variables));
+        }
+    }
+}
+
 /// Keeps a pack whose clips multiply from eating the frame.
 void ClipLibrary::spend(const Placement& placement) {
     if (!pictureFolder_.empty()) return;

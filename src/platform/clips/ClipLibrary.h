@@ -25,6 +25,8 @@ public:
 
     bool has(const std::string& symbol) const;
     std::vector<std::string> clipNames() const;
+    /// Throws now what the clip, or one within it, would throw on a later frame.
+    void verify(const std::string& symbol) { verify(source(symbol)); }
     Art picture(const std::string& symbol);
     ClipSource source(const std::string& symbol);
     /// A new clip of its bound class, or a node that shows the picture.
@@ -43,6 +45,7 @@ private:
     std::string resolve(const Placement& placement, const Variables& variables) const;
     /// What to make the placed clip from; nothing if it places no clip.
     std::optional<ClipSource> nested(const Placement& placement, const ClipSource& parent);
+    void verify(const ClipSource& source);
     void spend(const Placement& placement);
     Ref<Node> place(const Placement& placement, const ClipSource& parent);
 

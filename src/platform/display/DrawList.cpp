@@ -8,6 +8,20 @@ using Kind = DrawOp::Kind;
 
 constexpr double kInvisibleAlpha = 1.0 / 512;
 
+bool isUpright(const Matrix& m) { return m.b == 0 && m.c == 0; }
+
+/// Whether it is nothing but children that are solid, upright rectangles.
+bool isPlainRectangles(const Node& mask, const Matrix& matrix) {
+    return !mask.art && std::ranges::all_of(mask.children(), [&](const Ref<Node>& part) {
+        return part->art && part->art->solid() && part->art->opaque() && part->visible && part->alpha >= 1 &&
+               part->children().empty() && isUpright(matrix * part->matrix());
+    });
+}
+
+Rect wholePixels(const Rect& r) {
+    return Rect::spanning({std::floor(r.x), std::floor(r.y)}, {std::ceil(r.right()), std::ceil(r.bottom())});
+}
+
 class Flattener {
 public:
     explicit Flattener(const Rect& screen) : screen_(screen) {}
@@ -43,6 +57,19 @@ private:
         const Matrix maskMatrix = outer.matrix * mask->matrix();
         state.area = state.area.intersection(mask->bounds(maskMatrix));
         if (state.area.empty()) return;
+        // A mask costs several passes over its area. An opaque picture may as well be drawn once for each rectangle.
+        const bool isOpaque = node.art && node.art->opaque() && node.children().empty() && state.alpha >= 1;
+        if (isOpaque && isPlainRectangles(*mask, maskMatrix)) {
+            for (const Ref<Node>& part : mask->children()) {
+                DrawOp inside = state;
+                inside.area = wholePixels(state.area.intersection(part->bounds(maskMatrix * part->matrix())));
+                if (inside.area.empty()) continue;
+                open(Kind::PushClip, inside.area);
+                content(node, inside);
+                close(Kind::PopClip);
+            }
+            return;
+        }
         open(Kind::BeginMasked, state.area);
         content(node, state);
         list.push_back({.kind = Kind::BeginMask});
@@ -55,7 +82,7 @@ private:
         if (fill && fill->alpha <= 0) return;
         const Rect box = op.matrix.apply(art->bounds().grown(2 * op.blur));
         if (!box.intersects(op.area)) return;
-        const bool upright = op.matrix.b == 0 && op.matrix.c == 0;
+        const bool upright = isUpright(op.matrix);
         const bool hidesAll = depth_ == 0 && art->opaque() && op.alpha >= 1 && op.blur == 0 && upright &&
                               box.contains(screen_.topLeft()) && box.grown(0.5).contains(screen_.bottomRight());
         if (hidesAll) list.clear();

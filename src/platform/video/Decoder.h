@@ -12,6 +12,12 @@
 
 namespace wok {
 
+struct VideoSource {
+    std::string url;
+    /// The certificate to trust; if empty, those of the system.
+    std::string caFile;
+};
+
 struct VideoMetadata {
     /// Seconds; 0 if the stream does not say.
     double duration = 0;
@@ -39,7 +45,7 @@ public:
     virtual ~Decoder() = default;
 
     /// A request to stop makes this call, and all later ones, fail soon.
-    virtual VideoMetadata open(const std::string& url, std::stop_token stop) = 0;
+    virtual VideoMetadata open(const VideoSource& source, std::stop_token stop) = 0;
     /// Pictures and sound, roughly in order of time; nothing at the stream's end.
     virtual std::optional<Piece> next() = 0;
     /// `next` goes on with the picture that shows at that time.

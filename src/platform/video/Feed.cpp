@@ -42,9 +42,9 @@ template <class Work> std::optional<std::string> attempt(std::unique_lock<std::m
 
 } // namespace
 
-Feed::Feed(std::string url)
-    : thread_([this, url = std::move(url)](const std::stop_token& stop) {
-          run(url, stop);
+Feed::Feed(VideoSource source)
+    : thread_([this, source = std::move(source)](const std::stop_token& stop) {
+          run(source, stop);
           finished_ = true;
       }) {}
 
@@ -73,13 +73,13 @@ void Feed::seek(double seconds) {
 
 bool Feed::isFull() const { return frames_.size() >= kMostFramesAhead || readyUntil_ > playhead_ + kMostSecondsAhead; }
 
-void Feed::run(const std::string& url, const std::stop_token& stop) {
+void Feed::run(const VideoSource& source, const std::stop_token& stop) {
     std::unique_ptr<Decoder> decoder; // Outlives the lock: closing a connection takes time.
     std::unique_lock lock(mutex_);
     VideoMetadata metadata;
     news_.error = attempt(lock, [&] {
         decoder = makeDecoder();
-        metadata = decoder->open(url, stop);
+        metadata = decoder->open(source, stop);
     });
     if (news_.error) return;
     news_.metadata = metadata;

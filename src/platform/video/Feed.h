@@ -30,7 +30,7 @@ public:
         bool isComplete = false;
     };
 
-    explicit Feed(std::string url);
+    explicit Feed(VideoSource source);
 
     News collect(double playhead);
     /// Drops all that has been decoded so far.
@@ -39,7 +39,7 @@ public:
     bool hasFinished() const { return finished_; }
 
 private:
-    void run(const std::string& url, const std::stop_token& stop);
+    void run(const VideoSource& source, const std::stop_token& stop);
     /// Each is entered and left with the lock held, and lets go of it while the decoder works.
     void carryOutSeek(Decoder& decoder, std::unique_lock<std::mutex>& lock);
     void decodeOne(Decoder& decoder, std::unique_lock<std::mutex>& lock);

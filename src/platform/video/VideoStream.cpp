@@ -33,7 +33,7 @@ VideoStream::~VideoStream() { soundtrack_->clear(); }
 
 void VideoStream::play(const std::string& url) {
     drop();
-    feed_ = std::make_unique<Feed>(url);
+    feed_ = std::make_unique<Feed>(VideoSource{url, runtime().settings().caFile});
     if (AudioOutput* output = runtime().environment().audioOutput) output->setSoundtrack(soundtrack_);
 }
 

@@ -47,10 +47,30 @@ void GpuPainter::draw(const DrawOp& op) {
         SDL_SetRenderDrawBlendMode(&renderer_, mode);
         return quad(nullptr, op.art->bounds(), op.matrix, multiply(fill->color, op.tint), fill->alpha * op.alpha);
     }
+    if (op.art->videoFrame()) {
+        SDL_Texture* texture = textureOfFrame(op.art);
+        SDL_SetTextureBlendMode(texture, mode);
+        return quad(texture, op.art->bounds(), op.matrix, op.tint, op.alpha);
+    }
     const TextureCache::Entry& entry = textures_.textureFor(op);
     if (!entry.texture) return;
     SDL_SetTextureBlendMode(entry.texture.get(), mode);
     quad(entry.texture.get(), entry.area, op.matrix, op.tint, op.alpha);
+}
+
+SDL_Texture* GpuPainter::textureOfFrame(const Art& frame) {
+    if (videoFrame_.lock() == frame) return video_.get();
+    videoFrame_ = frame;
+    const Pixels& pixels = *frame->videoFrame();
+    int width = 0;
+    int height = 0;
+    if (video_) SDL_QueryTexture(video_.get(), nullptr, nullptr, &width, &height);
+    if (width != pixels.width || height != pixels.height) {
+        video_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                       pixels.height));
+    }
+    SDL_UpdateTexture(video_.get(), nullptr, pixels.data.data(), pixels.width * 4);
+    return video_.get();
 }
 
 void GpuPainter::quad(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Rgb color, double alpha) {

@@ -20,6 +20,7 @@ private:
     };
 
     void draw(const DrawOp& op);
+    SDL_Texture* textureOfFrame(const Art& frame);
     void quad(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Rgb color, double alpha);
     void push(const Target& target);
     Target pop();
@@ -31,6 +32,9 @@ private:
     SDL_Renderer& renderer_;
     TextureCache& textures_;
     std::vector<Target> targets_;
+    /// One texture takes all the pictures of a video in turn; it holds `videoFrame_`.
+    Texture video_;
+    std::weak_ptr<const Artwork> videoFrame_;
     /// Scratch textures for masking, by depth in `targets_`.
     std::map<std::size_t, Texture> layers_;
 };

@@ -9,6 +9,8 @@ constexpr int kFramesKeptUnwanted = 60;
 /// Uploading is the game thread's work, so it is spread over frames.
 constexpr std::size_t kUploadPixelsPerFrame = 1'000'000;
 
+bool isCached(const Artwork& art) { return !art.solid() && !art.videoFrame(); }
+
 /// Particles each have a blur of their own; a few steps stand for them all.
 double roundedBlur(double blur) { return 2 * std::round(blur / 2); }
 
@@ -60,7 +62,7 @@ bool TextureCache::update(const Stage& stage, const DrawList& list) {
     artScale_ = stage.artScale;
     bool standsIn = false;
     for (const DrawOp& op : list) {
-        if (!op.art || op.art->solid()) continue;
+        if (!op.art || !isCached(*op.art)) continue;
         const Entry& entry = want(op.art, op.matrix.scale(), op.blur);
         if (!entry.job) continue;
         workers_.hurry(entry.job);
@@ -83,7 +85,7 @@ void TextureCache::lookAhead(const Node& node, double scale, double blur) {
     const double own = std::max(std::abs(node.scaleX), std::abs(node.scaleY));
     scale *= own > 0 ? own : 1;
     blur += node.blur;
-    if (node.art && !node.art->solid()) want(node.art, scale, blur);
+    if (node.art && isCached(*node.art)) want(node.art, scale, blur);
     node.forEachUpcoming([&](const Art& art, double inner) { want(art, scale * inner, blur); });
     for (const Ref<Node>& child : node.children()) lookAhead(*child, scale, blur);
 }

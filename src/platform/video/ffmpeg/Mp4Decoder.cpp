@@ -22,9 +22,9 @@ constexpr double kEndToleranceSeconds = 1;
 
 class Mp4Decoder : public Decoder {
 public:
-    VideoMetadata open(const std::string& url, std::stop_token stop) override {
+    VideoMetadata open(const VideoSource& source, std::stop_token stop) override {
         stop_ = std::move(stop);
-        connect(url);
+        connect(source);
         AVStream* pictures = streamOf(AVMEDIA_TYPE_VIDEO);
         if (!pictures) throw std::runtime_error("the stream has no pictures");
         tracks_.emplace_back(*pictures);
@@ -60,7 +60,8 @@ public:
     }
 
 private:
-    void connect(const std::string& url) {
+    void connect(const VideoSource& source) {
+        const std::string& url = source.url;
         if (!url.starts_with("http://") && !url.starts_with("https://")) {
             throw std::runtime_error("only http and https addresses are opened");
         }
@@ -69,6 +70,7 @@ private:
             [](void* stop) { return static_cast<int>(static_cast<std::stop_token*>(stop)->stop_requested()); }, &stop_};
         AVDictionary* options = nullptr;
         av_dict_parse_string(&options, kOptions, "=", ";", 0);
+        if (!source.caFile.empty()) av_dict_set(&options, "ca_file", source.caFile.c_str(), 0);
         // The format is not guessed: playlists and the like would open further addresses.
         const int result = avformat_open_input(&format, url.c_str(), av_find_input_format("mp4"), &options);
         av_dict_free(&options);
