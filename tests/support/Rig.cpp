@@ -119,8 +119,14 @@ Node& Rig::startServices() {
     return scenes;
 }
 
+void Rig::timed(const Callback& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    busy += std::chrono::steady_clock::now() - start;
+}
+
 void Rig::frame(double ms) {
-    runtime_.step(ms);
+    timed([&] { runtime_.step(ms); });
     if (afterFrame) afterFrame();
 }
 
@@ -154,12 +160,16 @@ Point Rig::toStage(Point design) {
 
 void Rig::press(Point p, int finger) {
     fingersDown_.insert(finger);
-    stage().touchDown(finger, p);
+    timed([&] { stage().touchDown(finger, p); });
+}
+
+void Rig::move(Point p, int finger) {
+    timed([&] { stage().touchMove(finger, p); });
 }
 
 void Rig::release(Point p, int finger) {
     fingersDown_.erase(finger);
-    stage().touchUp(finger, p);
+    timed([&] { stage().touchUp(finger, p); });
 }
 
 void Rig::tap(Point p, int finger) {

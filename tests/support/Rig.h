@@ -91,11 +91,13 @@ public:
     bool waitFor(const std::function<bool()>& done);
     /// Called after every frame.
     Callback afterFrame;
+    /// The real time that the game has spent on frames and touches.
+    std::chrono::nanoseconds busy{};
 
     /// From the design canvas to the stage; touches take stage points.
     static Point toStage(Point design);
     void press(Point p, int finger = 0);
-    void move(Point p, int finger = 0) { stage().touchMove(finger, p); }
+    void move(Point p, int finger = 0);
     void release(Point p, int finger = 0);
     bool isPressing() const { return !fingersDown_.empty(); }
     void tap(Point p, int finger = 0);
@@ -124,6 +126,7 @@ public:
 
 private:
     Environment prepare(const RigOptions& options);
+    void timed(const Callback& work);
 
     std::set<int> fingersDown_;
     TempFolder ownFolder_;

@@ -8,8 +8,6 @@ using Kind = DrawOp::Kind;
 
 constexpr double kInvisibleAlpha = 1.0 / 512;
 
-bool isUpright(const Matrix& m) { return m.b == 0 && m.c == 0; }
-
 /// Whether it is nothing but children that are solid, upright rectangles.
 bool isPlainRectangles(const Node& mask, const Matrix& matrix) {
     return !mask.art && std::ranges::all_of(mask.children(), [&](const Ref<Node>& part) {

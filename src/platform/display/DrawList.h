@@ -23,6 +23,8 @@ struct DrawOp {
 
 using DrawList = std::vector<DrawOp>;
 
+inline bool isUpright(const Matrix& m) { return m.b == 0 && m.c == 0; }
+
 /// What shows of `root` within `area`, where `matrix` takes the root's own coordinates to those of `area`.
 DrawList flatten(const Node& root, const Matrix& matrix, const Rect& area);
 

@@ -22,6 +22,16 @@ SDL_Rect pixelsOf(const Rect& r, Point origin) {
             static_cast<int>(std::ceil(r.bottom() - origin.y)) - top};
 }
 
+/// Whether each pixel of the texture lands on one of the screen, so that there is nothing to filter.
+bool fitsPixels(SDL_Texture* texture, const Rect& box) {
+    constexpr double kUnseen = 1.0 / 32;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return std::max({std::abs(box.x - std::round(box.x)), std::abs(box.y - std::round(box.y)),
+                     std::abs(box.width - width), std::abs(box.height - height)}) < kUnseen;
+}
+
 } // namespace
 
 void GpuPainter::paint(const DrawList& list) {
@@ -43,19 +53,33 @@ void GpuPainter::paint(const DrawList& list) {
 
 void GpuPainter::draw(const DrawOp& op) {
     const SDL_BlendMode mode = op.art->opaque() && op.alpha >= 1 && op.blur == 0 ? SDL_BLENDMODE_NONE : kOver;
+    const std::array whole{kWholeTexture};
     if (const std::optional<Fill> fill = op.art->solid()) {
-        SDL_SetRenderDrawBlendMode(&renderer_, mode);
-        return quad(nullptr, op.art->bounds(), op.matrix, multiply(fill->color, op.tint), fill->alpha * op.alpha);
+        DrawOp filled = op;
+        filled.tint = multiply(fill->color, op.tint);
+        filled.alpha *= fill->alpha;
+        return quads(filled, nullptr, op.art->bounds(), whole, mode);
     }
-    if (op.art->videoFrame()) {
-        SDL_Texture* texture = textureOfFrame(op.art);
-        SDL_SetTextureBlendMode(texture, mode);
-        return quad(texture, op.art->bounds(), op.matrix, op.tint, op.alpha);
-    }
+    if (op.art->videoFrame()) return quads(op, textureOfFrame(op.art), op.art->bounds(), whole, mode);
+
     const TextureCache::Entry& entry = textures_.textureFor(op);
-    if (!entry.texture) return;
-    SDL_SetTextureBlendMode(entry.texture.get(), mode);
-    quad(entry.texture.get(), entry.area, op.matrix, op.tint, op.alpha);
+    SDL_Texture* texture = entry.texture.get();
+    if (!texture) return;
+    filter(texture, isUpright(op.matrix) && fitsPixels(texture, op.matrix.apply(entry.area)));
+    // Turned patches would leave cracks between them.
+    if (!isUpright(op.matrix)) return quads(op, texture, entry.area, whole, mode);
+    quads(op, texture, entry.area, entry.patches.opaque, op.alpha >= 1 ? SDL_BLENDMODE_NONE : kOver);
+    quads(op, texture, entry.area, entry.patches.translucent, kOver);
+}
+
+void GpuPainter::filter(SDL_Texture* texture, bool nearest) {
+    const SDL_ScaleMode wanted = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = wanted;
+    SDL_GetTextureScaleMode(texture, &current);
+    if (current == wanted) return;
+    // The change would also reach the quads that are still queued.
+    SDL_RenderFlush(&renderer_);
+    SDL_SetTextureScaleMode(texture, wanted);
 }
 
 SDL_Texture* GpuPainter::textureOfFrame(const Art& frame) {
@@ -73,16 +97,27 @@ SDL_Texture* GpuPainter::textureOfFrame(const Art& frame) {
     return video_.get();
 }
 
-void GpuPainter::quad(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Rgb color, double alpha) {
-    const auto channel = [&](int shift) { return static_cast<Uint8>(std::lround(((color >> shift) & 0xFF) * alpha)); };
-    const SDL_Color premultiplied{channel(16), channel(8), channel(0), static_cast<Uint8>(std::lround(255 * alpha))};
-    const auto corner = [&](float u, float v) {
-        const Point p = matrix.apply(Point{area.x + u * area.width, area.y + v * area.height}) - targets_.back().origin;
-        return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, premultiplied, {u, v}};
+void GpuPainter::quads(const DrawOp& op, SDL_Texture* texture, const Rect& area, std::span<const Rect> patches,
+                       SDL_BlendMode mode) {
+    if (patches.empty()) return;
+    const auto faded = [&](Rgb channel) { return static_cast<Uint8>(std::lround((channel & 0xFF) * op.alpha)); };
+    const SDL_Color premultiplied{faded(op.tint >> 16), faded(op.tint >> 8), faded(op.tint), faded(0xFF)};
+    const auto corner = [&](double across, double down) {
+        const SDL_FPoint uv{static_cast<float>(across), static_cast<float>(down)};
+        const Point p =
+            op.matrix.apply(Point{area.x + uv.x * area.width, area.y + uv.y * area.height}) - targets_.back().origin;
+        return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, premultiplied, uv};
     };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
-    constexpr std::array kTriangles{0, 1, 2, 1, 3, 2};
-    SDL_RenderGeometry(&renderer_, texture, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+    vertices_.clear();
+    for (const Rect& r : patches) {
+        const SDL_Vertex topRight = corner(r.right(), r.y);
+        const SDL_Vertex bottomLeft = corner(r.x, r.bottom());
+        vertices_.insert(vertices_.end(),
+                         {corner(r.x, r.y), topRight, bottomLeft, topRight, corner(r.right(), r.bottom()), bottomLeft});
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(&renderer_, mode);
+    SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void GpuPainter::push(const Target& target) {

@@ -21,7 +21,10 @@ private:
 
     void draw(const DrawOp& op);
     SDL_Texture* textureOfFrame(const Art& frame);
-    void quad(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Rgb color, double alpha);
+    void filter(SDL_Texture* texture, bool nearest);
+    /// Draws those patches of a texture that covers `area`; without a texture, in the tint's colour.
+    void quads(const DrawOp& op, SDL_Texture* texture, const Rect& area, std::span<const Rect> patches,
+               SDL_BlendMode mode);
     void push(const Target& target);
     Target pop();
     void apply();
@@ -32,6 +35,7 @@ private:
     SDL_Renderer& renderer_;
     TextureCache& textures_;
     std::vector<Target> targets_;
+    std::vector<SDL_Vertex> vertices_;
     /// One texture takes all the pictures of a video in turn; it holds `videoFrame_`.
     Texture video_;
     std::weak_ptr<const Artwork> videoFrame_;

@@ -1,11 +1,13 @@
 #include "platform/window/TextureCache.h"
 
+#include "platform/Runtime.h"
+
 namespace wok {
 
 namespace {
 
-constexpr int kFramesPerSweep = 15;
-constexpr int kFramesKeptUnwanted = 60;
+constexpr int kSweepMs = 100;
+constexpr int kKeptUnwantedMs = 1000;
 /// Uploading is the game thread's work, so it is spread over frames.
 constexpr std::size_t kUploadPixelsPerFrame = 1'000'000;
 
@@ -41,10 +43,10 @@ TextureCache::Entry& TextureCache::want(const Art& art, double scale, double blu
         entry = entries.emplace(entries.end());
         entry->scale = scale;
         entry->job = std::make_shared<Workers::Job>(art, scale, roundedBlur(blur));
-        entry->raster = entry->job->result.get_future();
+        entry->result = entry->job->result.get_future();
         workers_.add(entry->job);
     }
-    entry->lastWanted = frame_;
+    entry->lastWantedMs = nowMs();
     return *entry;
 }
 
@@ -58,7 +60,6 @@ TextureCache::Entry* TextureCache::nearestReady(Versions& versions, double scale
 }
 
 bool TextureCache::update(const Stage& stage, const DrawList& list) {
-    ++frame_;
     artScale_ = stage.artScale;
     bool standsIn = false;
     for (const DrawOp& op : list) {
@@ -67,12 +68,13 @@ bool TextureCache::update(const Stage& stage, const DrawList& list) {
         if (!entry.job) continue;
         workers_.hurry(entry.job);
         standsIn = true;
-        if (Entry* other = nearestReady(versionsOf(op.art, op.blur), entry.scale)) other->lastWanted = frame_;
+        if (Entry* other = nearestReady(versionsOf(op.art, op.blur), entry.scale)) other->lastWantedMs = nowMs();
     }
-    if (frame_ % kFramesPerSweep == 2) {
+    if (nowMs() >= nextSweepMs_) {
+        nextSweepMs_ = nowMs() + kSweepMs;
         lookAhead(stage, 1, 0);
         for (auto& [key, versions] : cache_) {
-            versions.entries.remove_if([this](const Entry& e) { return frame_ - e.lastWanted > kFramesKeptUnwanted; });
+            versions.entries.remove_if([](const Entry& e) { return nowMs() - e.lastWantedMs > kKeptUnwantedMs; });
         }
         std::erase_if(cache_, [](const auto& item) { return item.second.entries.empty(); });
     }
@@ -94,7 +96,7 @@ bool TextureCache::uploadFinished() {
     std::size_t pixels = 0;
     for (auto& [key, versions] : cache_) {
         for (Entry& entry : versions.entries) {
-            if (!entry.job || entry.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            if (!entry.job || entry.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
             upload(entry);
             pixels += 1 + static_cast<std::size_t>(entry.area.width * entry.area.height * entry.scale * entry.scale);
             if (pixels > kUploadPixelsPerFrame) return true;
@@ -104,7 +106,8 @@ bool TextureCache::uploadFinished() {
 }
 
 void TextureCache::upload(Entry& entry) {
-    const Raster raster = entry.raster.get();
+    auto [raster, patches] = entry.result.get();
+    entry.patches = std::move(patches);
     entry.job.reset();
     entry.area = raster.area;
     const Pixels& pixels = raster.pixels;

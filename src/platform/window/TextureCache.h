@@ -18,10 +18,11 @@ public:
         /// Null for an artwork that paints nothing.
         Texture texture;
         Rect area;
+        Patches patches;
         /// Set until the texture is made.
         std::shared_ptr<Workers::Job> job;
-        std::future<Raster> raster;
-        int lastWanted = 0;
+        std::future<Workers::Result> result;
+        std::int64_t lastWantedMs = 0;
     };
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -48,7 +49,7 @@ private:
     Workers workers_;
     std::map<std::pair<const Artwork*, double>, Versions> cache_;
     double artScale_ = 1;
-    int frame_ = 0;
+    std::int64_t nextSweepMs_ = 1;
 };
 
 } // namespace wok

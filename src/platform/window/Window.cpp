@@ -43,6 +43,8 @@ struct Video {
 };
 
 SDL_Window* openWindow(const WindowOptions& options) {
+    // Without a depth buffer, Mesa's CPU driver also skips what an opaque quad goes on to cover.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -132,6 +134,8 @@ void Window::Parts::handle(const SDL_Event& e, PixelSize pixels) {
 
 void Window::run() {
     const Milliseconds frame{Runtime::kFrameMs};
+    if (draw()) SDL_RenderPresent(parts_->renderer.get());
+    trace("first picture shown");
     auto played = std::chrono::time_point_cast<Milliseconds>(Clock::now());
     while (!runtime().isQuitting()) {
         const bool hidden = SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);

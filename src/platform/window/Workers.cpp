@@ -1,8 +1,13 @@
 #include "platform/window/Workers.h"
 
+#include <malloc.h>
+
 namespace wok {
 
 Workers::Workers() {
+    // Left to itself, glibc raises this threshold and then keeps the freed pixels of every thread's largest pictures.
+    constexpr int kOwnMappingBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
@@ -24,7 +29,12 @@ void Workers::work(const std::stop_token& stop) {
         std::shared_ptr<Job> job = waiting_.front().lock();
         waiting_.pop_front();
         lock.unlock();
-        if (job) job->result.set_value(job->art->rasterise(job->scale, job->blur));
+        if (job) {
+            Raster raster = job->art->rasterise(job->scale, job->blur);
+            Patches patches =
+                job->art->opaque() && job->blur == 0 ? Patches{.opaque = {kWholeTexture}} : patchesOf(raster.pixels);
+            job->result.set_value({std::move(raster), std::move(patches)});
+        }
         job.reset();
         lock.lock();
     }

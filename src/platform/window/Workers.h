@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/display/Artwork.h"
+#include "platform/window/Patches.h"
 
 #include <condition_variable>
 #include <deque>
@@ -12,11 +13,15 @@ namespace wok {
 
 class Workers {
 public:
+    struct Result {
+        Raster raster;
+        Patches patches;
+    };
     struct Job {
         Art art;
         double scale = 1;
         double blur = 0;
-        std::promise<Raster> result;
+        std::promise<Result> result;
     };
 
     Workers();

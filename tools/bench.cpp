@@ -1,0 +1,163 @@
+// Measures the game at 1920x1080 against its limits. The scripted player cooks through the real GL painter; the start
+// and the rest are those of the real program.
+#include "platform/core/Files.h"
+#include "platform/core/Releaser.h"
+#include "platform/window/Window.h"
+#include "support/Player.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+using namespace wok;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kUsage = R"(Usage: bench [options]
+  --dish N     only this dish, and neither the real program nor the fifty customers
+  --every N    draws every Nth frame only: quicker, but pictures have less time to get ready
+  --places     adds the figures of every scene and step
+)";
+constexpr PixelSize kScreen{1920, 1080};
+constexpr int kCustomers = 50;
+/// Once every dish and animal has been seen, memory should stand still.
+constexpr int kWarmCustomers = 20;
+constexpr int kFramesPerDrawWhenSkimming = 120;
+
+/// Milliseconds for each frame of a scene or step.
+struct Place {
+    std::vector<double> logic;
+    /// Of the frames in which something moved.
+    std::vector<double> drawing;
+    std::vector<double> whole;
+    bool hasWok = false;
+};
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::lround(share * static_cast<double>(values.size() - 1))];
+}
+
+/// A figure of /proc/self/status.
+double megabytes(const std::string& field) {
+    const std::string status = readFile("/proc/self/status").value();
+    return std::stod(status.substr(status.find(field) + field.size())) / 1024;
+}
+
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+class Kitchen {
+public:
+    explicit Kitchen(std::vector<int> orders) : rig_({.orders = std::move(orders)}) { rig_.launch(); }
+
+    /// Serves one customer. With `places`, takes the time of every frame.
+    void serve(int framesPerDraw, std::map<std::string, Place>* places = nullptr) {
+        int frame = 0;
+        rig_.afterFrame = [&] {
+            const double logic = std::chrono::duration<double, std::milli>(std::exchange(rig_.busy, {})).count();
+            Place* place = places ? &(*places)[test::Player::place()] : nullptr;
+            if (place) place->logic.push_back(logic);
+            if (frame++ % framesPerDraw != 0) return;
+            const auto start = Clock::now();
+            const bool drew = window_.draw();
+            if (drew) window_.readPixels({1, 1});
+            const double drawing = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (!place) return;
+            if (drew) place->drawing.push_back(drawing);
+            place->whole.push_back(logic + drawing);
+            place->hasWok = place->hasWok || test::Rig::showing("guo");
+        };
+        test::Player(rig_).playVisit();
+        rig_.afterFrame = nullptr;
+        rig_.traced.clear();
+        rig_.sounds.started.clear();
+    }
+
+private:
+    Window window_{{.size = kScreen, .offscreen = true}};
+    test::Rig rig_;
+};
+
+bool allMet = true;
+
+void report(const std::string& what, double figure, double limit, const char* unit) {
+    allMet = allMet && figure < limit;
+    std::printf("%-52s %7.2f %-2s  limit %-4g %s\n", what.c_str(), figure, unit, limit, figure < limit ? "ok" : "OVER");
+    std::fflush(stdout);
+}
+
+void reportProgram() {
+    const std::unique_ptr<FILE, Releaser<pclose>> output(
+        popen("xvfb-run -a -s '-noreset -screen 0 1920x1080x24' " WOK_WATCH_PROGRAM, "r"));
+    double firstPicture = 0;
+    double hidden = 0;
+    if (!output || std::fscanf(output.get(), "%lf %lf", &firstPicture, &hidden) != 2) {
+        throw std::runtime_error("cannot watch the real program");
+    }
+    report("First picture", firstPicture / 1000, 0.5, "s");
+    report("Share of a core, hidden", hidden, 2, "%");
+}
+
+void reportFrames(const std::map<std::string, Place>& places) {
+    const auto worst = [&](const std::string& what, double limit, const std::function<double(const Place&)>& figure) {
+        const auto& [name, place] = *std::ranges::max_element(places, {}, [&](auto& p) { return figure(p.second); });
+        report(what + " (" + name + ")", figure(place), limit, "ms");
+    };
+    worst("Logic, 99th percentile, worst", 0.5, [](const Place& p) { return percentile(p.logic, 0.99); });
+    report("Drawing, median, hall", percentile(places.at("Hall").drawing, 0.5), 16, "ms");
+    worst("Drawing, median, busiest wok step", 16, [](auto& p) { return p.hasWok ? percentile(p.drawing, 0.5) : 0; });
+    worst("Drawing, median, busiest of all", 16, [](const Place& p) { return percentile(p.drawing, 0.5); });
+    worst("Longest frame", 50, [](const Place& p) { return percentile(p.whole, 1); });
+}
+
+void listPlaces(const std::map<std::string, Place>& places) {
+    std::printf("%-16s %7s %9s %9s %9s %9s\n", "ms", "frames", "logic 99%", "draw 50%", "draw 99%", "longest");
+    for (const auto& [name, p] : places) {
+        std::printf("%-16s %7zu %9.3f %9.1f %9.1f %9.1f\n", name.c_str(), p.logic.size(), percentile(p.logic, 0.99),
+                    percentile(p.drawing, 0.5), percentile(p.drawing, 0.99), percentile(p.whole, 1));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    Arguments arguments(argc, argv);
+    if (arguments.flag("--help")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    const std::optional<int> dish = arguments.number("--dish", 1, 10);
+    const int framesPerDraw = arguments.number("--every", 1, 60).value_or(1);
+    const bool listing = arguments.flag("--places");
+    arguments.finish();
+
+    if (!dish) reportProgram();
+    const std::vector<int> orders = dish ? std::vector{*dish} : std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    Kitchen kitchen(orders);
+    std::map<std::string, Place> places;
+    for (std::size_t i = 0; i < orders.size(); ++i) kitchen.serve(framesPerDraw, &places);
+    if (listing) listPlaces(places);
+    reportFrames(places);
+    report("Memory at the peak", megabytes("VmHWM:"), 300, "MB");
+    if (dish) return allMet ? 0 : 1;
+
+    std::vector<double> heap;
+    for (auto served = std::ssize(orders); served < kCustomers; ++served) {
+        kitchen.serve(kFramesPerDrawWhenSkimming);
+        if (served >= kWarmCustomers) heap.push_back(heapMegabytes());
+    }
+    // What the hall holds differs from customer to customer, so the least of ten is compared.
+    const double growth =
+        *std::min_element(heap.end() - 10, heap.end()) - *std::min_element(heap.begin(), heap.begin() + 10);
+    report("Growth over fifty customers", growth, 1, "MB");
+    return allMet ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return 1;
+}
