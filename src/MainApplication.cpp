@@ -45,6 +45,11 @@ MainApplication::MainApplication() : Clip("MainApplication"), container_(add()),
     on(event::addedToStage, *this, [this] { setUp(); });
 }
 
+void MainApplication::forEachUpcoming(const std::function<void(const Art&, double)>& report) const {
+    Clip::forEachUpcoming(report);
+    reportOpening("StartScene", container_.scaleX, report);
+}
+
 void MainApplication::setUp() {
     MouseTouch::init();
     Ticker::getInstance().init();

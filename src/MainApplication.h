@@ -12,6 +12,9 @@ class MainApplication : public Clip {
 public:
     MainApplication();
 
+    /// The title comes without a fade, after the logo and whenever the child goes home, so it is always kept ready.
+    void forEachUpcoming(const std::function<void(const Art&, double scale)>& report) const override;
+
 private:
     // The start-up chain, in order.
     void setUp();

@@ -16,25 +16,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The loudest sample, of full scale; nothing if the file does not decode to its end.
-std::optional<float> peakOf(const fs::path& file) {
-    OggVorbis_File ogg;
-    if (ov_fopen(file.c_str(), &ogg) != 0) return std::nullopt;
+struct Decoded {
+    /// The loudest sample, of full scale.
     float peak = 0;
+    double lengthMs = 0;
+};
+
+/// Silence if the file does not decode to its end.
+Decoded decode(const fs::path& file) {
+    OggVorbis_File ogg;
+    if (ov_fopen(file.c_str(), &ogg) != 0) return {};
+    Decoded sound{.lengthMs = ov_time_total(&ogg, -1) * 1000};
     float** samples = nullptr;
     long count = 0;
     while ((count = ov_read_float(&ogg, &samples, 4096, nullptr)) > 0) {
-        for (long i = 0; i < count; ++i) peak = std::max(peak, std::abs(samples[0][i]));
+        for (long i = 0; i < count; ++i) sound.peak = std::max(sound.peak, std::abs(samples[0][i]));
     }
     ov_clear(&ogg);
-    return count == 0 ? std::optional(peak) : std::nullopt;
+    return count == 0 ? sound : Decoded{};
 }
 
 TEST(AssetsTest, EverySoundDecodesAndIsNeitherSilentNorClipped) {
+    Audio audio(folders::assets() / "sounds", nullptr);
     std::uintmax_t bytes = 0;
     for (const auto& entry : fs::directory_iterator(folders::assets() / "sounds")) {
         if (entry.path().extension() != ".ogg") continue;
-        const float peak = peakOf(entry.path()).value_or(0);
+        const auto [peak, lengthMs] = decode(entry.path());
+        EXPECT_NEAR(audio.lengthMs(entry.path().stem()).value_or(-1), lengthMs, 0.01) << entry.path();
         EXPECT_TRUE(peak > 0.05 && peak < 1) << entry.path() << " peaks at " << peak;
         bytes += entry.file_size();
     }

@@ -1,5 +1,6 @@
 // Measures the game at 1920x1080 against its limits. The scripted player cooks through the real GL painter; the start
 // and the rest are those of the real program.
+#include "platform/audio/Mixer.h"
 #include "platform/core/Files.h"
 #include "platform/core/Releaser.h"
 #include "platform/window/Window.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -54,7 +56,11 @@ double heapMegabytes() {
 
 class Kitchen {
 public:
-    explicit Kitchen(std::vector<int> orders) : rig_({.orders = std::move(orders)}) { rig_.launch(); }
+    explicit Kitchen(std::vector<int> orders) : rig_({.orders = std::move(orders), .loudspeaker = mixer_.get()}) {
+        rig_.launch();
+        // The first picture has a limit of its own.
+        window_.draw();
+    }
 
     /// Serves one customer. With `places`, takes the time of every frame.
     void serve(int framesPerDraw, std::map<std::string, Place>* places = nullptr) {
@@ -68,6 +74,11 @@ public:
             const bool drew = window_.draw();
             if (drew) window_.readPixels({1, 1});
             const double drawing = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            // The rest of a frame's time is waited out only while the background threads have a use for it.
+            const auto end =
+                start + std::chrono::duration<double, std::milli>(framesPerDraw * Runtime::kFrameMs - logic);
+            while (window_.isPreparing() && Clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (!place) return;
             if (drew) place->drawing.push_back(drawing);
             place->whole.push_back(logic + drawing);
@@ -76,11 +87,11 @@ public:
         test::Player(rig_).playVisit();
         rig_.afterFrame = nullptr;
         rig_.traced.clear();
-        rig_.sounds.started.clear();
     }
 
 private:
     Window window_{{.size = kScreen, .offscreen = true}};
+    std::unique_ptr<AudioOutput> mixer_ = openMixer();
     test::Rig rig_;
 };
 
@@ -137,6 +148,7 @@ int main(int argc, char** argv) try {
     const bool listing = arguments.flag("--places");
     arguments.finish();
 
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!dish) reportProgram();
     const std::vector<int> orders = dish ? std::vector{*dish} : std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     Kitchen kitchen(orders);

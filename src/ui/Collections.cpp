@@ -25,7 +25,6 @@ const std::array<Collections::Turn, 2> Collections::kTurns{{
 
 Collections::Collections() : Clip("Collections") {
     visible = false;
-    preload = false;
     addChildAt(std::make_shared<HookLayer>(), 0);
 
     const auto onTap = [this](Node& part, Handler handler) {

@@ -34,7 +34,6 @@ GuaJianCollection::GuaJianCollection()
     : Clip("GuaJianCollection"), treeView_(child("treeView")), stars_(child("stars")), effectMc_(clip("effectMc")),
       btnClose_(clip("btnClose")) {
     visible = false;
-    preload = false;
     // Takes the touches beside the picture on the widest screens.
     addChildAt(std::make_shared<HookLayer>(Fill{.alpha = 0}), 0);
     showEarnedPendants(treeView_);

@@ -48,5 +48,36 @@ clip Scene
     EXPECT_TRUE(window.draw());
 }
 
+TEST(WindowTest, ALargePictureShowsNoSeamsWhereItIsCutUp) {
+    Window window({.size = {1000, 800}, .offscreen = true});
+    Rig rig({.width = 1000, .height = 800});
+    stage().add(art::rectangle(stage().area(), {0x0000FF}));
+    Node& disc = stage().add(art::circle(450, {0xFF0000}));
+    struct Pose {
+        Point at;
+        double scale, rotation, alpha;
+    };
+    for (const Pose& pose : {Pose{{500, 400}, 1, 0, 1},
+                             {{500.4, 400.5}, 0.93, 0, 1},
+                             {{500.4, 400.5}, -0.93, 0, 0.5},
+                             {{500, 400}, 1, 33, 0.5}}) {
+        disc.setPosition(pose.at);
+        disc.setScale(pose.scale);
+        disc.rotation = pose.rotation;
+        disc.alpha = pose.alpha;
+        ASSERT_TRUE(window.draw());
+        const Pixels drawn = window.readPixels({1000, 800});
+        int flaws = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                const double beyondRim = distance({x + 0.5, y + 0.5}, pose.at) - 450 * std::abs(pose.scale);
+                flaws += std::abs(beyondRim) > 2 && drawn.at(x, y) != drawn.at(beyondRim < 0 ? 500 : 0, 400);
+            }
+        }
+        EXPECT_NE(drawn.at(500, 400), drawn.at(0, 400));
+        EXPECT_EQ(flaws, 0) << "scale " << pose.scale << ", rotation " << pose.rotation;
+    }
+}
+
 } // namespace
 } // namespace wok::test

@@ -89,7 +89,7 @@ Environment Rig::prepare(const RigOptions& options) {
                             .width = options.width,
                             .height = options.height,
                             .seed = options.seed,
-                            .audioOutput = &sounds,
+                            .audioOutput = options.loudspeaker ? options.loudspeaker : &sounds,
                             .outside = outside};
     environment.device.language = options.language;
     environment.trace = [this, print = options.printTrace](std::string_view line) {

@@ -46,6 +46,8 @@ struct RigOptions {
     /// Give two rigs the same folder, one after the other, for a restart; by default each has its own.
     std::filesystem::path dataFolder;
     bool printTrace = false;
+    /// If set, it gets the sounds in place of the rig's record.
+    AudioOutput* loudspeaker = nullptr;
 };
 
 /// Sounds by asset name, so with "_en" for most English voices.

@@ -2,20 +2,48 @@
 
 #include "platform/Runtime.h"
 
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
-
+#include <fstream>
 #include <limits>
 
 namespace wok {
 
+namespace {
+
+double littleEndian(std::string_view bytes) {
+    double value = 0;
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
+        value = 256 * value + static_cast<unsigned char>(*byte);
+    return value;
+}
+
+/// The sample count of the file's last page over the rate of its first: opening a decoder would take most of a frame's
+/// time for logic.
+std::optional<double> lengthOfOgg(const std::filesystem::path& file) {
+    constexpr std::streamoff kHeadBytes = 58;
+    constexpr std::streamoff kLargestPage = 65307;
+    constexpr std::size_t kCodecAt = 29;
+    constexpr std::size_t kRateAt = 40;
+    constexpr std::size_t kSampleCountAt = 6;
+
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (size < kHeadBytes) return std::nullopt;
+    std::string head(kHeadBytes, 0);
+    std::string tail(std::min(size, kLargestPage), 0);
+    in.seekg(0).read(head.data(), kHeadBytes).seekg(size - std::ssize(tail)).read(tail.data(), std::ssize(tail));
+    const std::size_t page = tail.rfind(std::string_view("OggS\0", 5));
+    const double rate = littleEndian(head.substr(kRateAt, 4));
+    if (!in || !head.substr(kCodecAt).starts_with("vorbis") || rate == 0 || page == std::string::npos ||
+        page + kSampleCountAt > tail.size())
+        return std::nullopt;
+    return 1000 * (littleEndian(tail.substr(page + kSampleCountAt, 8)) / rate);
+}
+
+} // namespace
+
 std::optional<double> Audio::lengthMs(const std::string& name) {
     const auto [known, isNew] = lengths_.try_emplace(name);
-    OggVorbis_File ogg;
-    if (isNew && ov_fopen(fileOf(name).c_str(), &ogg) == 0) {
-        known->second = ov_time_total(&ogg, -1) * 1000;
-        ov_clear(&ogg);
-    }
+    if (isNew) known->second = lengthOfOgg(fileOf(name));
     return known->second;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/audio/Mixer.h"
 
 #include "platform/audio/Soundtrack.h"
+#include "platform/audio/ThreadedOutput.h"
 #include "platform/core/Releaser.h"
 #include "platform/system/HushedStderr.h"
 
@@ -108,7 +109,9 @@ private:
 std::unique_ptr<AudioOutput> openMixer() {
     const HushedStderr hushed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return std::make_unique<Mixer>();
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) {
+        return std::make_unique<ThreadedOutput>(std::make_unique<Mixer>());
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }

@@ -182,6 +182,14 @@ void Clip::forEachUpcoming(const std::function<void(const Art&, double)>& report
     }
 }
 
+void Clip::reportOpening(const std::string& symbol, double scale,
+                         const std::function<void(const Art&, double)>& report) {
+    const ClipSource source = runtime().clips().source(symbol);
+    for (const Placement& placement : source.def->placements) {
+        if (placement.from <= kLookAhead) reportPlaced(source, placement, scale, report);
+    }
+}
+
 void Clip::reportPlaced(const ClipSource& source, const Placement& placement, double scale,
                         const std::function<void(const Art&, double)>& report) {
     ClipLibrary& library = *source.library;

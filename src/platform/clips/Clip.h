@@ -54,6 +54,11 @@ public:
     static void advanceAll(Node& root);
     void forEachUpcoming(const std::function<void(const Art&, double scale)>& report) const override;
 
+protected:
+    /// Reports what a new clip of the game's own library would show in its first moments.
+    static void reportOpening(const std::string& symbol, double scale,
+                              const std::function<void(const Art&, double)>& report);
+
 private:
     struct Script {
         int frame;

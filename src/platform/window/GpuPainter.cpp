@@ -1,7 +1,5 @@
 #include "platform/window/GpuPainter.h"
 
-#include <array>
-
 namespace wok {
 
 namespace {
@@ -22,14 +20,11 @@ SDL_Rect pixelsOf(const Rect& r, Point origin) {
             static_cast<int>(std::ceil(r.bottom() - origin.y)) - top};
 }
 
-/// Whether each pixel of the texture lands on one of the screen, so that there is nothing to filter.
-bool fitsPixels(SDL_Texture* texture, const Rect& box) {
+/// Whether each pixel of a texture lands on one of the screen, so that there is nothing to filter.
+bool fitsPixels(const Rect& texture, const Rect& box) {
     constexpr double kUnseen = 1.0 / 32;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     return std::max({std::abs(box.x - std::round(box.x)), std::abs(box.y - std::round(box.y)),
-                     std::abs(box.width - width), std::abs(box.height - height)}) < kUnseen;
+                     std::abs(box.width - texture.width), std::abs(box.height - texture.height)}) < kUnseen;
 }
 
 } // namespace
@@ -52,24 +47,32 @@ void GpuPainter::paint(const DrawList& list) {
 }
 
 void GpuPainter::draw(const DrawOp& op) {
-    const SDL_BlendMode mode = op.art->opaque() && op.alpha >= 1 && op.blur == 0 ? SDL_BLENDMODE_NONE : kOver;
-    const std::array whole{kWholeTexture};
+    const SDL_BlendMode overOpaque = op.alpha >= 1 ? SDL_BLENDMODE_NONE : kOver;
+    const SDL_BlendMode overall = op.art->opaque() && op.blur == 0 ? overOpaque : kOver;
+    const Rect bounds = op.art->bounds();
     if (const std::optional<Fill> fill = op.art->solid()) {
-        DrawOp filled = op;
-        filled.tint = multiply(fill->color, op.tint);
-        filled.alpha *= fill->alpha;
-        return quads(filled, nullptr, op.art->bounds(), whole, mode);
+        const DrawOp filled{
+            .matrix = op.matrix, .alpha = op.alpha * fill->alpha, .tint = multiply(fill->color, op.tint)};
+        return quads(filled, nullptr, bounds, {&bounds, 1}, overall);
     }
-    if (op.art->videoFrame()) return quads(op, textureOfFrame(op.art), op.art->bounds(), whole, mode);
+    if (op.art->videoFrame()) return quads(op, textureOfFrame(op.art), bounds, {&bounds, 1}, overall);
 
     const TextureCache::Entry& entry = textures_.textureFor(op);
-    SDL_Texture* texture = entry.texture.get();
-    if (!texture) return;
-    filter(texture, isUpright(op.matrix) && fitsPixels(texture, op.matrix.apply(entry.area)));
-    // Turned patches would leave cracks between them.
-    if (!isUpright(op.matrix)) return quads(op, texture, entry.area, whole, mode);
-    quads(op, texture, entry.area, entry.patches.opaque, op.alpha >= 1 ? SDL_BLENDMODE_NONE : kOver);
-    quads(op, texture, entry.area, entry.patches.translucent, kOver);
+    const DrawOp inPixels{.matrix = op.matrix * entry.toUnits, .alpha = op.alpha, .tint = op.tint};
+    for (std::size_t i = 0; i < entry.strips.size(); ++i) {
+        const Strip& strip = entry.strips[i];
+        SDL_Texture* texture = entry.textures[i].get();
+        if (!texture || (strip.opaque.empty() && strip.translucent.empty())) continue;
+        const bool upright = isUpright(op.matrix);
+        filter(texture, upright && fitsPixels(strip.held, inPixels.matrix.apply(strip.held)));
+        if (upright && overall == kOver) {
+            quads(inPixels, texture, strip.held, strip.opaque, overOpaque);
+            quads(inPixels, texture, strip.held, strip.translucent, kOver);
+        } else {
+            // An opaque picture needs no patches, and turned ones would leave cracks between them.
+            quads(inPixels, texture, strip.held, {&strip.shown, 1}, overall);
+        }
+    }
 }
 
 void GpuPainter::filter(SDL_Texture* texture, bool nearest) {
@@ -99,14 +102,13 @@ SDL_Texture* GpuPainter::textureOfFrame(const Art& frame) {
 
 void GpuPainter::quads(const DrawOp& op, SDL_Texture* texture, const Rect& area, std::span<const Rect> patches,
                        SDL_BlendMode mode) {
-    if (patches.empty()) return;
+    if (patches.empty() || area.empty()) return;
     const auto faded = [&](Rgb channel) { return static_cast<Uint8>(std::lround((channel & 0xFF) * op.alpha)); };
     const SDL_Color premultiplied{faded(op.tint >> 16), faded(op.tint >> 8), faded(op.tint), faded(0xFF)};
-    const auto corner = [&](double across, double down) {
-        const SDL_FPoint uv{static_cast<float>(across), static_cast<float>(down)};
-        const Point p =
-            op.matrix.apply(Point{area.x + uv.x * area.width, area.y + uv.y * area.height}) - targets_.back().origin;
-        return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, premultiplied, uv};
+    const auto floats = [](Point p) { return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}; };
+    const auto corner = [&](double x, double y) {
+        return SDL_Vertex{floats(op.matrix.apply(Point{x, y}) - targets_.back().origin), premultiplied,
+                          floats({(x - area.x) / area.width, (y - area.y) / area.height})};
     };
     vertices_.clear();
     for (const Rect& r : patches) {

@@ -6,10 +6,12 @@ namespace wok {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int kSweepMs = 100;
 constexpr int kKeptUnwantedMs = 1000;
 /// Uploading is the game thread's work, so it is spread over frames.
-constexpr std::size_t kUploadPixelsPerFrame = 1'000'000;
+constexpr auto kUploadTimePerFrame = 4ms;
 
 bool isCached(const Artwork& art) { return !art.solid() && !art.videoFrame(); }
 
@@ -93,35 +95,49 @@ void TextureCache::lookAhead(const Node& node, double scale, double blur) {
 }
 
 bool TextureCache::uploadFinished() {
-    std::size_t pixels = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kUploadTimePerFrame;
+    bool completed = false;
     for (auto& [key, versions] : cache_) {
         for (Entry& entry : versions.entries) {
-            if (!entry.job || entry.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-            upload(entry);
-            pixels += 1 + static_cast<std::size_t>(entry.area.width * entry.area.height * entry.scale * entry.scale);
-            if (pixels > kUploadPixelsPerFrame) return true;
+            if (entry.result.valid() && entry.result.wait_for(0ms) != std::future_status::ready) continue;
+            while (entry.job) {
+                uploadStrip(entry);
+                completed |= !entry.job;
+                if (std::chrono::steady_clock::now() > deadline) return completed;
+            }
         }
     }
-    return pixels > 0;
+    return completed;
 }
 
-void TextureCache::upload(Entry& entry) {
-    auto [raster, patches] = entry.result.get();
-    entry.patches = std::move(patches);
+void TextureCache::uploadStrip(Entry& entry) {
+    Pixels& pixels = entry.pixels;
+    if (entry.result.valid()) {
+        auto [raster, strips] = entry.result.get();
+        const Rect& area = raster.area;
+        pixels = std::move(raster.pixels);
+        entry.strips = std::move(strips);
+        entry.toUnits = {area.width / std::max(1, pixels.width),   0,      0,
+                         area.height / std::max(1, pixels.height), area.x, area.y};
+    }
+    if (entry.textures.size() < entry.strips.size()) {
+        const Rect& held = entry.strips[entry.textures.size()].held;
+        const Texture& texture = entry.textures.emplace_back(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                                               SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                                                               static_cast<int>(held.height)));
+        SDL_UpdateTexture(texture.get(), nullptr, &pixels.data[static_cast<std::size_t>(held.y) * pixels.width],
+                          pixels.width * 4);
+    }
+    if (entry.textures.size() < entry.strips.size()) return;
     entry.job.reset();
-    entry.area = raster.area;
-    const Pixels& pixels = raster.pixels;
-    if (pixels.data.empty()) return;
-    entry.texture.reset(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
-    if (entry.texture) SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
+    pixels = {};
 }
 
 const TextureCache::Entry& TextureCache::textureFor(const DrawOp& op) {
     Entry& entry = want(op.art, op.matrix.scale(), op.blur);
     if (!entry.job) return entry;
     if (const Entry* standIn = nearestReady(versionsOf(op.art, op.blur), entry.scale)) return *standIn;
-    upload(entry);
+    while (entry.job) uploadStrip(entry);
     return entry;
 }
 

@@ -15,13 +15,15 @@ class TextureCache {
 public:
     struct Entry {
         double scale = 1;
-        /// Null for an artwork that paints nothing.
-        Texture texture;
-        Rect area;
-        Patches patches;
-        /// Set until the texture is made.
+        /// From the picture's pixels to the artwork's units.
+        Matrix toUnits;
+        std::vector<Strip> strips;
+        /// One for each strip, once the job is done.
+        std::vector<Texture> textures;
+        /// These three are set until the last texture is made.
         std::shared_ptr<Workers::Job> job;
         std::future<Workers::Result> result;
+        Pixels pixels;
         std::int64_t lastWantedMs = 0;
     };
 
@@ -31,6 +33,7 @@ public:
     bool update(const Stage& stage, const DrawList& list);
     /// Waits if the artwork has no texture at any scale yet.
     const Entry& textureFor(const DrawOp& op);
+    bool isRasterising() const { return workers_.isBusy(); }
 
 private:
     struct Versions {
@@ -42,7 +45,7 @@ private:
     Entry& want(const Art& art, double scale, double blur);
     static Entry* nearestReady(Versions& versions, double scale);
     void lookAhead(const Node& node, double scale, double blur);
-    void upload(Entry& entry);
+    void uploadStrip(Entry& entry);
     bool uploadFinished();
 
     SDL_Renderer& renderer_;

@@ -113,6 +113,8 @@ bool Window::draw() {
     return true;
 }
 
+bool Window::isPreparing() const { return parts_->textures.isRasterising(); }
+
 Pixels Window::readPixels(PixelSize part) const {
     Pixels pixels(part.width, part.height);
     const SDL_Rect area{0, 0, part.width, part.height};

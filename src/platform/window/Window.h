@@ -33,6 +33,8 @@ public:
 
     /// Draws the stage into the back buffer, unless it looks as it did; says whether it drew.
     bool draw();
+    /// Whether pictures are still being got ready in the background.
+    bool isPreparing() const;
     /// The top left part of what was drawn; waits for the drawing to finish.
     Pixels readPixels(PixelSize part) const;
 

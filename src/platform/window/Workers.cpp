@@ -14,6 +14,7 @@ Workers::Workers() {
 
 void Workers::add(const std::shared_ptr<Job>& job) {
     const std::lock_guard lock(mutex_);
+    ++unfinished_;
     waiting_.push_back(job);
     wake_.notify_one();
 }
@@ -31,11 +32,11 @@ void Workers::work(const std::stop_token& stop) {
         lock.unlock();
         if (job) {
             Raster raster = job->art->rasterise(job->scale, job->blur);
-            Patches patches =
-                job->art->opaque() && job->blur == 0 ? Patches{.opaque = {kWholeTexture}} : patchesOf(raster.pixels);
-            job->result.set_value({std::move(raster), std::move(patches)});
+            std::vector<Strip> strips = stripsOf(raster.pixels);
+            job->result.set_value({std::move(raster), std::move(strips)});
         }
         job.reset();
+        --unfinished_;
         lock.lock();
     }
 }

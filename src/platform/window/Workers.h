@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/display/Artwork.h"
-#include "platform/window/Patches.h"
+#include "platform/window/Strips.h"
 
 #include <condition_variable>
 #include <deque>
@@ -15,7 +15,7 @@ class Workers {
 public:
     struct Result {
         Raster raster;
-        Patches patches;
+        std::vector<Strip> strips;
     };
     struct Job {
         Art art;
@@ -29,6 +29,7 @@ public:
     void add(const std::shared_ptr<Job>& job);
     /// Moves a waiting job to the front.
     void hurry(const std::shared_ptr<Job>& job);
+    bool isBusy() const { return unfinished_ > 0; }
 
 private:
     void work(const std::stop_token& stop);
@@ -36,6 +37,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<std::weak_ptr<Job>> waiting_;
+    std::atomic<int> unfinished_ = 0;
     std::vector<std::jthread> threads_;
 };
 
