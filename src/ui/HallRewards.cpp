@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "controller/Rabbit.h"
+#include "controller/ScreenSolution.h"
 #include "controller/sound/SoundCtrller.h"
 #include "vo/GameData.h"
 
@@ -80,6 +81,12 @@ void HallRewards::takeMoney() {
 
 void HallRewards::pickUp(Carrot& carrot, const TouchEvent& touch) {
     if (!canFeed_) return;
+    // The carrot that another finger holds stays where it is, unless the child could not get at it there.
+    const auto& screen = ScreenSolution::getInstance();
+    if (finger_.isFollowing() && !Rect{0, 0, screen.sw, screen.sh}.contains(dragedItem_->view->position())) {
+        dropOnPile(*dragedItem_);
+    }
+    dragedItem_ = &carrot;
     if (rabbit_.isStand()) rabbit_.openMouth();
     else if (!mouthIsQueued()) appendAction_.push_back(RabbitAction::OpenMouth);
 

@@ -64,6 +64,7 @@ private:
     /// What the rabbit does when it has finished eating. Only the last entry can be OpenMouth.
     std::deque<RabbitAction> appendAction_;
     TouchFollower finger_;
+    Carrot* dragedItem_ = nullptr;
     Owner eating_;
 };
 

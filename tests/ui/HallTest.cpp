@@ -137,6 +137,18 @@ TEST(Hall, ACarrotFollowsOnlyItsFingerAndAnotherCarrotTakesOver) {
     EXPECT_EQ(game.customersCalled(), 2);
 }
 
+TEST(Hall, ACarrotLeftOffTheScreenGoesToThePile) {
+    FrontDoor game;
+    game.reachRewards();
+    game.tap("moneyView");
+    const std::vector<Node*> carrots = game.rewardCarrots();
+    game.rig.press(game.spotOn(*carrots[0]));
+    game.rig.move({900, -250});
+    game.rig.drag(game.spotOn(*carrots[1]), {420, 700}, 3, 1);
+    game.rig.run(0.6);
+    EXPECT_EQ(game.pile()["count"], 1);
+}
+
 /// A data folder with a full-looking pile of this many carrots.
 struct StoredPile : TempFolder {
     explicit StoredPile(int count) {
