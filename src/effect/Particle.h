@@ -28,11 +28,13 @@ public:
 
 private:
     void fly(double dt);
-    void showSize();
+    void show();
     bool hasLeftBounds() const;
 
     Node* view_;
     const EmitterSettings* settings_;
+    double spoutX_;
+    Point at_;
     Point velocity_;
     double lifespan_;
     double lived_ = 0;

@@ -12,7 +12,7 @@ constexpr double kLargestStartShare = 0.6;
 /// The size of drop that the glint is drawn for.
 constexpr double kGlintRadius = 30;
 /// Across and along its way.
-constexpr Point kStreakScale{0.5, 1.5};
+constexpr Point kStreakScale{0.7, 1.15};
 
 double roll() { return runtime().effectsRandom().next(); }
 

@@ -23,8 +23,8 @@ struct ParticleView {
     double blurRange = 0;
     /// Each particle shows any of the clip's frames, all equally likely.
     bool anyFrame = false;
-    /// Drops that flow leave the spout thin and pointing along their way, and swell to their size as they fall; full
-    /// size from the start, they would bury the spout in a lump. A circle that flows is drawn out into a streak.
+    /// Drops that flow fall as one thin stream and splash apart where they land; at full size and spread from the
+    /// start, they would bury the spout in a lump. A circle that flows is drawn out along its way.
     bool flows = false;
 };
 
