@@ -6,6 +6,7 @@
 #include "platform/system/Folders.h"
 #include "platform/window/Window.h"
 
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -57,8 +58,9 @@ int main(int argc, char** argv) try {
                             .dataFolder = folders::data(),
                             .settings = loadSettings(settingsFile),
                             .seed = std::random_device()()};
+    std::future<Pixels> icon = std::async(std::launch::async, loadIcon);
     Window window(windowOptions);
-    window.setIcon(loadIcon());
+    window.setIcon(icon.get());
     const std::unique_ptr<AudioOutput> mixer = openMixer();
     environment.device = window.device();
     environment.width = window.size().width;

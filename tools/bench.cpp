@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -83,7 +84,7 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (!place) return;
             if (drew) place->drawing.push_back(drawing);
-else place->resting.push_back(logic + drawing);
+            else place->resting.push_back(logic + drawing);
             place->whole.push_back(logic + drawing);
             place->hasWok = place->hasWok || test::Rig::showing("guo");
         };
@@ -128,9 +129,13 @@ void reportFrames(const std::map<std::string, Place>& places) {
     worst("Drawing, median, busiest wok step", 16, [](auto& p) { return p.hasWok ? percentile(p.drawing, 0.5) : 0; });
     worst("Drawing, median, busiest of all", 16, [](const Place& p) { return percentile(p.drawing, 0.5); });
     worst("Longest frame", 50, [](const Place& p) { return percentile(p.whole, 1); });
-    std::vector<double> resting;
-    for (const auto& [name, place] : places) std::ranges::copy(place.resting, std::back_inserter(resting));
-    report("Share of a core, nothing moving", 100 * percentile(resting, 0.5) / Runtime::kFrameMs, 2, "%");
+    double restingMs = 0;
+    double passedMs = 0;
+    for (const auto& [name, place] : places) {
+        restingMs += std::reduce(place.resting.begin(), place.resting.end());
+        passedMs += static_cast<double>(place.resting.size()) * Runtime::kFrameMs;
+    }
+    report("Share of a core, nothing moving", 100 * restingMs / passedMs, 2, "%");
 }
 
 void listPlaces(const std::map<std::string, Place>& places) {

@@ -79,5 +79,17 @@ TEST(WindowTest, ALargePictureShowsNoSeamsWhereItIsCutUp) {
     }
 }
 
+TEST(WindowTest, ABackgroundLargerThanTheScreenShowsItsEdgeWhenItMoves) {
+    Window window({.size = {100, 100}, .offscreen = true});
+    Rig rig({.width = 100, .height = 100});
+    Node& wall = stage().add(art::svg("wall", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 0 300 100"
+        data-opaque="true"><path d="M-100 0H200V100H-100Z" fill="red"/><path d="M0 0H100V100H0Z" fill="blue"/></svg>)"));
+    for (const double x : {0, 30, -100}) {
+        wall.x = x;
+        ASSERT_TRUE(window.draw());
+        EXPECT_EQ(difference(window.readPixels({100, 100}), Rig::screenshot()), 0) << x;
+    }
+}
+
 } // namespace
 } // namespace wok::test

@@ -8,6 +8,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr double kRoundingError = 1e-6;
 constexpr int kSweepMs = 100;
 constexpr int kKeptUnwantedMs = 1000;
 /// Uploading is the game thread's work, so it is spread over frames.
@@ -24,17 +25,50 @@ double roundedScale(double scale, double unit) {
     return unit * std::exp2(std::clamp(halfOctaves, -6.0, 4.0) / 2);
 }
 
+/// A part of an opaque picture.
+class Cropped : public Artwork {
+public:
+    Cropped(Art whole, const Rect& part) : whole_(std::move(whole)), part_(part) {}
+
+    Rect bounds() const override { return part_; }
+    bool opaque() const override { return true; }
+    void paint(_cairo* cr) const override { whole_->paint(cr); }
+
+private:
+    Art whole_;
+    Rect part_;
+};
+
 } // namespace
 
 TextureCache::Versions& TextureCache::versionsOf(const Art& art, double blur) {
     Versions& versions = cache_[{art.get(), roundedBlur(blur)}];
-    if (!versions.art) versions.art = art;
+    if (versions.art) return versions;
+    versions.art = art;
+    // A background is drawn large enough for every shape of screen, and this one shows only its middle.
+    constexpr Point kSparePixels{4, 4};
+    const Point reach = (screen_ + kSparePixels) * (0.5 / artScale_);
+    const Rect whole = art->bounds();
+    const Rect middle = Rect::spanning(whole.center() - reach, whole.center() + reach);
+    versions.part = art->opaque() && blur == 0 ? whole.intersection(middle) : whole;
     return versions;
+}
+
+void TextureCache::uncropFor(const DrawOp& op) {
+    Versions& versions = versionsOf(op.art, op.blur);
+    const Rect whole = op.art->bounds();
+    if (versions.part == whole) return;
+    const Rect shown = op.matrix.inverse().apply(op.area).intersection(whole);
+    const Rect kept = versions.part.grown(kRoundingError);
+    if (kept.contains(shown.topLeft()) && kept.contains(shown.bottomRight())) return;
+    versions.part = whole;
+    versions.entries.clear();
 }
 
 TextureCache::Entry& TextureCache::want(const Art& art, double scale, double blur) {
     scale = roundedScale(scale, artScale_);
-    std::list<Entry>& entries = versionsOf(art, blur).entries;
+    Versions& versions = versionsOf(art, blur);
+    std::list<Entry>& entries = versions.entries;
     // One step too large still looks sharp.
     auto entry = std::ranges::find_if(entries, [scale](const Entry& e) { return e.scale == scale; });
     if (entry == entries.end()) {
@@ -44,7 +78,8 @@ TextureCache::Entry& TextureCache::want(const Art& art, double scale, double blu
     if (entry == entries.end()) {
         entry = entries.emplace(entries.end());
         entry->scale = scale;
-        entry->job = std::make_shared<Workers::Job>(art, scale, roundedBlur(blur));
+        const Art part = versions.part == art->bounds() ? art : std::make_shared<Cropped>(art, versions.part);
+        entry->job = std::make_shared<Workers::Job>(part, scale, roundedBlur(blur));
         entry->result = entry->job->result.get_future();
         workers_.add(entry->job);
     }
@@ -63,9 +98,11 @@ TextureCache::Entry* TextureCache::nearestReady(Versions& versions, double scale
 
 bool TextureCache::update(const Stage& stage, const DrawList& list) {
     artScale_ = stage.artScale;
+    screen_ = stage.area().bottomRight();
     bool standsIn = false;
     for (const DrawOp& op : list) {
         if (!op.art || !isCached(*op.art)) continue;
+        uncropFor(op);
         const Entry& entry = want(op.art, op.matrix.scale(), op.blur);
         if (!entry.job) continue;
         workers_.hurry(entry.job);

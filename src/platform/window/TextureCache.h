@@ -38,10 +38,14 @@ public:
 private:
     struct Versions {
         Art art;
+        /// What the entries hold of it.
+        Rect part;
         std::list<Entry> entries;
     };
 
     Versions& versionsOf(const Art& art, double blur);
+    /// Goes over to the whole picture if more of it shows than was kept.
+    void uncropFor(const DrawOp& op);
     Entry& want(const Art& art, double scale, double blur);
     static Entry* nearestReady(Versions& versions, double scale);
     void lookAhead(const Node& node, double scale, double blur);
@@ -51,6 +55,7 @@ private:
     SDL_Renderer& renderer_;
     Workers workers_;
     std::map<std::pair<const Artwork*, double>, Versions> cache_;
+    Point screen_;
     double artScale_ = 1;
     std::int64_t nextSweepMs_ = 1;
 };

@@ -6,7 +6,7 @@ namespace wok {
 
 Workers::Workers() {
     // Left to itself, glibc raises this threshold and then keeps the freed pixels of every thread's largest pictures.
-    constexpr int kOwnMappingBytes = 256 * 1024;
+    constexpr int kOwnMappingBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
