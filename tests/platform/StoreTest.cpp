@@ -20,7 +20,9 @@ TEST(StoreTest, AProcessKilledWhileItSavesLeavesAWholeRecord) {
     for (int round = 0; round < 40; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int n = 1; saver == 0; ++n) runtime().store().write("pile", record(n));
+        if (saver == 0) {
+            for (int n = 1;; ++n) runtime().store().write("pile", record(n));
+        }
         usleep(random.between(0, 20'000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
