@@ -27,6 +27,8 @@ struct Video {
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+            // Nothing polls for the event that Ctrl-C would become.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
         const HushedStderr hushed;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlFault("no display");
