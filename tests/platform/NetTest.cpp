@@ -100,8 +100,8 @@ TEST(Archive, APacksPictureCannotReadAFile) {
     const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8" width="8" height="8">)";
     const std::string secret = folder.path() / "secret.svg";
     replaceFile(secret, open + R"(<rect id="r" width="8" height="8"/></svg>)");
-    const std::string thief = open + R"(<image width="8" height="8" href="file://)" + secret + R"("/><use href=")" +
-                              secret + R"(#r"/></svg>)";
+    const std::string thief =
+        open + R"(<use href="file://)" + secret + R"(#r"/><use href=")" + secret + R"(#r"/></svg>)";
     const Art picture = ClipLibrary::fromFiles(readArchive(zipOf({{"thief.svg", thief}})))->picture("thief");
     EXPECT_THAT(picture->rasterise(1).pixels.data, testing::Each(0));
 }
@@ -112,6 +112,39 @@ TEST(Archive, SmallPicturesThatDecodeToTooMuchAreRefused) {
     const std::string png = readFile(folder.path() / "blank.png").value();
     EXPECT_NO_THROW(ClipLibrary::fromFiles({{"a.png", png}}));
     EXPECT_THROW(ClipLibrary::fromFiles({{"a.png", png}, {"b.png", png}, {"c.png", png}, {"d.png", png}}), AssetError);
+}
+
+TEST(Archive, SmallFilesThatWouldTakeAgesAreRefused) {
+    const auto svg = [](const std::string& body) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">)" + body + "</svg>";
+    };
+    std::string uses = R"(<rect id="n0" width="8" height="8"/>)";
+    std::string includes = "clip n0\n  box rect=0,0,8,8\n";
+    for (int level = 1; level < 16; ++level) {
+        const std::string name = "n" + std::to_string(level);
+        const std::string below = "n" + std::to_string(level - 1);
+        uses += "<g id='" + name + "'>";
+        includes += "clip " + name + "\n";
+        for (int copy = 0; copy < 8; ++copy) {
+            uses += "<use href='#" + below + "'/>";
+            includes += "  group\n    include " + below + "\n";
+        }
+        uses += "</g>";
+    }
+    EXPECT_NO_THROW(ClipLibrary::fromFiles(
+        {{"a.svg", R"(<?xml version="1.0" encoding="UTF-8"?><!-- plain -->)" +
+                       svg(R"-(<linearGradient id="a"><stop/></linearGradient><g style="fill:url(#a)"/>)-")}}));
+    for (const std::string& picture :
+         {svg(uses), svg(R"(<filter id="f"><feTurbulence numOctaves="2000000000"/></filter>)"),
+          svg(R"-(<g style="FILTER:blur(900px)"/>)-"), svg(R"(<image href="data:image/png;base64,AAAA"/>)"),
+          svg(R"(<g id="a"><use href="#a"/></g>)"), R"(<!DOCTYPE svg [<!ENTITY a "b">]>)" + svg("")}) {
+        EXPECT_THROW(ClipLibrary::fromFiles({{"a.svg", picture}}), AssetError) << picture;
+    }
+    EXPECT_THAT(
+        [&] {
+            ClipLibrary::fromFiles({{"a.clip", includes}});
+        },
+        testing::ThrowsMessage<AssetError>(HasSubstr("too many children")));
 }
 
 TEST(Outside, OnlyWebMailAndStoreAddressesAreOpened) {

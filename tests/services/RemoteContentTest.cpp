@@ -128,7 +128,8 @@ TEST_F(RemoteContent, TheStepThatFailedIsRepeatedEveryTenSeconds) {
 
 TEST_F(RemoteContent, InformationThatCannotBeReadIsGivenUp) {
     std::size_t runs = 0;
-    for (const char* answer : {"<html>", "[1, 2]", R"({"resURL": 5})"}) {
+    const std::string endless = Json{{"resURL", host.address(kLibraryPath)}, {"thumbs", std::vector(200000, 0)}}.dump();
+    for (const char* answer : {"<html>", "[1, 2]", R"({"resURL": 5})", endless.c_str()}) {
         host.serve(kInfoPath, {answer});
         launch();
         awaitTraced("parse error");

@@ -2,7 +2,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/core/Files.h"
-#include "platform/display/PngBudget.h"
+#include "platform/display/ForeignPictures.h"
 #include "platform/display/TextField.h"
 
 namespace wok {
@@ -38,15 +38,14 @@ Ref<ClipLibrary> ClipLibrary::fromFolder(const fs::path& assets) {
 Ref<ClipLibrary> ClipLibrary::fromFiles(const Files& files) {
     constexpr std::string_view kPictures = "pictures/";
     auto library = std::make_shared<ClipLibrary>();
-    PngBudget budget;
+    ForeignPictures pictures;
     for (const auto& [name, content] : files) {
-        const bool isSvg = name.ends_with(".svg");
         if (name.ends_with(".clip")) {
             library->addClips(name, content);
-        } else if (isSvg || name.ends_with(".png")) {
+        } else if (name.ends_with(".svg") || name.ends_with(".png")) {
             std::string symbol = name.substr(0, name.rfind('.'));
             if (symbol.starts_with(kPictures)) symbol.erase(0, kPictures.size());
-            library->pictures_[symbol] = isSvg ? art::svg(name, content) : budget.decode(name, content);
+            library->pictures_[symbol] = pictures.read(name, content);
         }
     }
     library->expandAllIncludes();
@@ -63,12 +62,14 @@ void ClipLibrary::addClips(const std::string& fileName, std::string_view source)
 
 void ClipLibrary::expandAllIncludes() {
     for (auto& [name, def] : clips_) expandIncludes(def, 0);
+    placed_ = 0;
 }
 
 void ClipLibrary::expandIncludes(ClipDef& def, int depth) {
     if (depth > kDeepest) throw AssetError(def.where + ": the clip includes itself");
     std::vector<Placement> expanded;
     for (const Placement& placement : def.placements) {
+        spend(placement);
         if (placement.group) expandIncludes(*placement.group, depth + 1);
         if (placement.kind != Placement::Kind::Include) {
             expanded.push_back(placement);
@@ -78,6 +79,7 @@ void ClipLibrary::expandIncludes(ClipDef& def, int depth) {
         if (included == clips_.end()) throw AssetError(placement.where + ": no clip is named " + placement.symbol);
         expandIncludes(included->second, depth + 1);
         for (Placement copy : included->second.placements) {
+            spend(placement);
             copy.variables = merged(copy.variables, placement.variables);
             expanded.push_back(std::move(copy));
         }
@@ -164,7 +166,7 @@ std::optional<ClipSource> ClipLibrary::nested(const Placement& placement, const 
 void ClipLibrary::verify(const ClipSource& source) {
     const std::vector<Placement>& placements = source.def->placements;
     for (const Placement& placement : placements) {
-        spend(placement);
+        spendThisFrame(placement);
         const auto isItsMask = [&](const Placement& other) {
             return other.name == placement.mask && other.holds(placement.from) && other.holds(placement.to);
         };
@@ -181,15 +183,18 @@ void ClipLibrary::verify(const ClipSource& source) {
     }
 }
 
-/// Keeps a pack whose clips multiply from eating the frame.
+/// Keeps a pack whose clips multiply from eating the frame, or the thread that reads it.
 void ClipLibrary::spend(const Placement& placement) {
-    if (!pictureFolder_.empty()) return;
-    if (std::exchange(placedAt_, nowMs()) != nowMs()) placed_ = 0;
-    if (++placed_ > kMostChildren) throw AssetError(placement.where + ": too many children");
+    if (pictureFolder_.empty() && ++placed_ > kMostChildren) throw AssetError(placement.where + ": too many children");
+}
+
+void ClipLibrary::spendThisFrame(const Placement& placement) {
+    if (pictureFolder_.empty() && std::exchange(placedAt_, nowMs()) != nowMs()) placed_ = 0;
+    spend(placement);
 }
 
 Ref<Node> ClipLibrary::place(const Placement& placement, const ClipSource& parent) {
-    spend(placement);
+    spendThisFrame(placement);
     if (placement.box) return std::make_shared<Node>(placement.box);
     if (placement.kind == Placement::Kind::Text) {
         const bool chinese = parent.variables->at("lang") == "zh";

@@ -47,6 +47,7 @@ private:
     std::optional<ClipSource> nested(const Placement& placement, const ClipSource& parent);
     void verify(const ClipSource& source);
     void spend(const Placement& placement);
+    void spendThisFrame(const Placement& placement);
     Ref<Node> place(const Placement& placement, const ClipSource& parent);
 
     std::filesystem::path pictureFolder_;

@@ -28,14 +28,14 @@ bool setAddress(const Url& url, const std::string& address) {
     return curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
 }
 
+} // namespace
+
 bool isOnThisMachine(const std::string& address) {
     const Url url(curl_url());
     setAddress(url, address);
     const std::string host = partOf(url, CURLUPART_HOST);
     return host == "127.0.0.1" || host == "localhost";
 }
-
-} // namespace
 
 std::string resolveAddress(const std::string& base, const std::string& reference) {
     const auto mark = reference.find_first_of(":/?#");

@@ -15,6 +15,8 @@ struct HttpError : std::runtime_error {
 /// Begins the error for an address, or a redirection, that is not HTTPS; the address follows.
 inline constexpr std::string_view kUnsupportedProtocol = "The protocol is not supported.: ";
 
+/// Such an address is never reached through a proxy.
+bool isOnThisMachine(const std::string& address);
 /// The address that `reference` means on the page at `base`.
 std::string resolveAddress(const std::string& base, const std::string& reference);
 

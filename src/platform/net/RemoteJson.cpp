@@ -5,18 +5,20 @@ namespace wok::remote {
 namespace {
 
 constexpr int kDeepest = 32;
+/// What the game does for each entry, it does within one frame.
+constexpr std::size_t kMostEntries = 1000;
 
-bool isShallow(const Json& value, int levelsLeft) {
+bool isModest(const Json& value, int levelsLeft) {
     if (!value.is_structured()) return true;
-    return levelsLeft > 0 &&
-           std::all_of(value.begin(), value.end(), [&](const Json& inner) { return isShallow(inner, levelsLeft - 1); });
+    return levelsLeft > 0 && value.size() <= kMostEntries &&
+           std::all_of(value.begin(), value.end(), [&](const Json& inner) { return isModest(inner, levelsLeft - 1); });
 }
 
 } // namespace
 
 Json parse(std::string_view text) {
     Json value = Json::parse(text);
-    if (!isShallow(value, kDeepest)) throw std::runtime_error("the JSON is nested too deeply");
+    if (!isModest(value, kDeepest)) throw std::runtime_error("the JSON is nested too deeply or has too long a list");
     return value;
 }
 

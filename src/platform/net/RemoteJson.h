@@ -7,7 +7,7 @@
 
 namespace wok::remote {
 
-/// Throws std::exception for a text that is not JSON, or is nested so deeply that copying it would be unsafe.
+/// Throws std::exception for a text that is not JSON, or is too deep or too long to be handled safely.
 Json parse(std::string_view text);
 /// Null unless `object` is an object with this key.
 const Json& field(const Json& object, const std::string& key);

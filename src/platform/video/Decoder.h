@@ -16,6 +16,8 @@ struct VideoSource {
     std::string url;
     /// The certificate to trust; if empty, those of the system.
     std::string caFile;
+    /// Disregards a proxy that the environment names.
+    bool isDirect = false;
 };
 
 struct VideoMetadata {

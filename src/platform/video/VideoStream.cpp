@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Soundtrack.h"
+#include "platform/net/Connection.h"
 #include "platform/video/Feed.h"
 
 #include <array>
@@ -33,7 +34,7 @@ VideoStream::~VideoStream() { soundtrack_->clear(); }
 
 void VideoStream::play(const std::string& url) {
     drop();
-    feed_ = std::make_unique<Feed>(VideoSource{url, runtime().settings().caFile});
+    feed_ = std::make_unique<Feed>(VideoSource{url, runtime().settings().caFile, isOnThisMachine(url)});
     if (AudioOutput* output = runtime().environment().audioOutput) output->setSoundtrack(soundtrack_);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/web/WebPage.h"
 
 #include "platform/display/Cairo.h"
-#include "platform/display/PngBudget.h"
+#include "platform/display/ForeignPictures.h"
 #include "platform/net/Connection.h"
 
 #include <litehtml/litehtml.h>
@@ -117,8 +117,7 @@ public:
     void load_image(const char* source, const char*, bool) override {
         if (pictures_[source]) return;
         try {
-            const std::string bytes = fetch(source);
-            pictures_[source] = bytes.starts_with("\x89PNG") ? budget_.decode(source, bytes) : art::svg(source, bytes);
+            pictures_[source] = reader_.read(source, fetch(source));
         } catch (const AssetError&) {
             pictures_.erase(source);
         }
@@ -180,7 +179,7 @@ private:
     std::string address_;
     std::vector<Font> fonts_;
     std::map<std::string, Art> pictures_;
-    PngBudget budget_;
+    ForeignPictures reader_;
     int fetched_ = 0;
 };
 

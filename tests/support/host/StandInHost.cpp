@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kJson = "application/json";
+constexpr int kPatienceSeconds = 60;
 
 } // namespace
 
@@ -85,6 +86,10 @@ void StandInHost::start() {
                                         : std::make_unique<httplib::Server>();
     // An idle connection would hold up `stop`.
     server.http->set_keep_alive_max_count(1);
+    // The usual five seconds can pass on a busy machine.
+    server.http->set_keep_alive_timeout(kPatienceSeconds);
+    server.http->set_read_timeout(kPatienceSeconds);
+    server.http->set_write_timeout(kPatienceSeconds);
     server.http->set_tcp_nodelay(true);
     server.http->set_socket_options([](socket_t socket) {
         const int yes = 1;

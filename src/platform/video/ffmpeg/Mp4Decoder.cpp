@@ -71,6 +71,7 @@ private:
         AVDictionary* options = nullptr;
         av_dict_parse_string(&options, kOptions, "=", ";", 0);
         if (!source.caFile.empty()) av_dict_set(&options, "ca_file", source.caFile.c_str(), 0);
+        if (source.isDirect) av_dict_set(&options, "http_proxy", "", 0);
         // The format is not guessed: playlists and the like would open further addresses.
         const int result = avformat_open_input(&format, url.c_str(), av_find_input_format("mp4"), &options);
         av_dict_free(&options);

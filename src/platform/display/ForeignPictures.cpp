@@ -1,0 +1,132 @@
+#include "platform/display/ForeignPictures.h"
+
+#include "platform/core/Releaser.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace wok {
+
+namespace {
+
+constexpr std::size_t kLargestSvg = 256 << 10;
+/// Work is counted in elements drawn; a long path counts as one more for every `kBytesPerWork`.
+constexpr double kMostWork = 5000;
+constexpr double kBytesPerWork = 100;
+constexpr int kDeepest = 40;
+
+bool isPlainElement(std::string_view name) {
+    static const std::set<std::string_view> plain{
+        "svg",    "g",     "defs",   "use",  "symbol",         "title",          "desc",
+        "path",   "rect",  "circle", "line", "ellipse",        "polyline",       "polygon",
+        "text",   "tspan", "stop",   "mask", "linearGradient", "radialGradient", "clipPath",
+        "pattern"};
+    return plain.contains(name);
+}
+
+bool isIdCharacter(unsigned char c) {
+    return !g_ascii_isspace(c) && std::string_view("#()'\";,").find(c) == std::string_view::npos;
+}
+
+bool mentions(std::string_view text, std::string_view lowerCaseWord) {
+    return !std::ranges::search(text, lowerCaseWord, {}, g_ascii_tolower).empty();
+}
+
+/// An SVG's elements and their references to one another, from which the work of drawing it is reckoned.
+class Outline {
+public:
+    static bool isPlain(std::string_view source) {
+        if (source.size() > kLargestSvg) return false;
+        Outline outline;
+        const GMarkupParser parser{.start_element = onStart, .end_element = onEnd, .passthrough = onOther};
+        const std::unique_ptr<GMarkupParseContext, Releaser<g_markup_parse_context_free>> context(
+            g_markup_parse_context_new(&parser, {}, &outline, nullptr));
+        return g_markup_parse_context_parse(context.get(), source.data(), std::ssize(source), nullptr) &&
+               g_markup_parse_context_end_parse(context.get(), nullptr) && !outline.refused_ &&
+               outline.workOf(0, 0) <= kMostWork;
+    }
+
+private:
+    struct Element {
+        double ownWork = 1;
+        std::vector<std::size_t> children;
+        /// The ids that it draws once, and those that it applies to all that it holds (paints, clips and masks).
+        std::vector<std::string> uses;
+        std::vector<std::string> applies;
+    };
+
+    static void onStart(GMarkupParseContext*, const char* name, const char** keys, const char** values, void* self,
+                        GError**) {
+        auto& outline = *static_cast<Outline*>(self);
+        outline.refused_ |= !isPlainElement(name);
+        outline.elements_[outline.open_.back()].children.push_back(outline.elements_.size());
+        outline.open_.push_back(outline.elements_.size());
+        outline.elements_.emplace_back();
+        for (; *keys; ++keys, ++values) outline.addAttribute(*keys, *values);
+    }
+    static void onEnd(GMarkupParseContext*, const char*, void* self, GError**) {
+        static_cast<Outline*>(self)->open_.pop_back();
+    }
+    /// Entities, style sheets and other encodings would hide elements from this check.
+    static void onOther(GMarkupParseContext*, const char* bytes, gsize size, void* self, GError**) {
+        const std::string_view text(bytes, size);
+        const bool isDeclaration =
+            text.starts_with("<?xml ") && (!mentions(text, "encoding") || mentions(text, "utf-8"));
+        static_cast<Outline*>(self)->refused_ |= !isDeclaration && !text.starts_with("<!--");
+    }
+
+    void addAttribute(std::string_view key, std::string_view value) {
+        Element& element = elements_.back();
+        element.ownWork += static_cast<double>(value.size()) / kBytesPerWork;
+        refused_ |= key == "filter" || (key == "style" && mentions(value, "filter")) || mentions(value, "\\");
+        if (key == "id") {
+            refused_ |= !std::ranges::all_of(value, isIdCharacter);
+            byId_.emplace(value, elements_.size() - 1);
+        }
+        for (auto at = value.find('#'); at != std::string_view::npos; at = value.find('#', at + 1)) {
+            const std::string_view rest = value.substr(at + 1);
+            (key.ends_with("href") ? element.uses : element.applies)
+                .emplace_back(rest.begin(), std::ranges::find_if_not(rest, isIdCharacter));
+        }
+    }
+
+    double workOf(std::size_t index, int depth) {
+        if (depth > kDeepest || ++visits_ > kMostWork) return kMostWork + 1;
+        const auto workOfAll = [&](const std::vector<std::string>& ids) {
+            double work = 0;
+            for (const std::string& id : ids) {
+                if (const auto found = byId_.find(id); found != byId_.end()) work += workOf(found->second, depth + 1);
+            }
+            return work;
+        };
+        const Element& element = elements_[index];
+        double work = element.ownWork + workOfAll(element.uses);
+        for (const std::size_t child : element.children) work += workOf(child, depth + 1);
+        return work * (1 + workOfAll(element.applies));
+    }
+
+    /// The first stands for the document.
+    std::vector<Element> elements_{1};
+    std::vector<std::size_t> open_{0};
+    std::map<std::string, std::size_t> byId_;
+    bool refused_ = false;
+    double visits_ = 0;
+};
+
+} // namespace
+
+Art ForeignPictures::read(const std::string& name, const std::string& bytes) {
+    if (!bytes.starts_with("\x89PNG")) {
+        if (!Outline::isPlain(bytes)) throw AssetError(name + ": not a PNG, nor a small SVG of plain shapes");
+        return art::svg(name, bytes);
+    }
+    Art picture = pixelsLeft_ > 0 ? art::png(name, bytes) : nullptr;
+    if (picture) pixelsLeft_ -= picture->bounds().width * picture->bounds().height;
+    if (!picture || pixelsLeft_ < 0) throw AssetError(name + ": the pictures are too large together");
+    return picture;
+}
+
+} // namespace wok
