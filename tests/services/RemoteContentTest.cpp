@@ -263,8 +263,10 @@ TEST_F(RemoteContent, AWebPageThatCannotBeShownLeavesAWayBack) {
     launchAndLoad();
     std::string nested;
     for (int i = 0; i < 50000; ++i) nested += "<div>";
+    std::string tables;
+    for (int i = 0; i < 40; ++i) tables += "<table><tr><td>a b";
     int failures = 0;
-    for (const Reply& reply : {Reply{nested}, Reply{.redirect = "market://details?id=a.game"}}) {
+    for (const Reply& reply : {Reply{nested}, Reply{tables}, Reply{.redirect = "market://details?id=a.game"}}) {
         host.serve("/appresource/pages/moreapps-huawei.html", reply);
         CrossPromo::getInstance().showMoreAppsPage();
         awaitTraced("cannot show", ++failures);

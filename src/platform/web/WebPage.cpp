@@ -16,6 +16,8 @@ constexpr std::size_t kLargestFile = 512 << 10;
 constexpr int kMostFiles = 32;
 /// Layout recurses as deeply as the elements nest.
 constexpr int kMostTags = 2000;
+/// Layout cannot be broken off, so the exit would wait for it.
+constexpr double kMostLayouts = 100000;
 constexpr double kTallest = 20000;
 constexpr int kScreenHeight = 540;
 constexpr double kBandHeight = 180;
@@ -183,6 +185,17 @@ private:
     int fetched_ = 0;
 };
 
+/// How many elements are laid out: a box that shrinks to fit lays out all that it holds twice.
+double layoutsOf(const html::element& element) {
+    double count = 1;
+    for (int i = 0; i < static_cast<int>(element.get_children_count()); ++i) count += layoutsOf(*element.get_child(i));
+    const html::style_display display = element.get_display();
+    const bool shrinks = display == html::display_table_cell || display == html::display_inline_block ||
+                         element.get_float() != html::float_none ||
+                         element.get_element_position() >= html::element_position_absolute;
+    return shrinks ? 2 * count : count;
+}
+
 /// A link that flows with the text has no box of its own, only those of its words and pictures.
 void addLink(std::vector<WebPage::Link>& links, const html::element& element, const std::string& address) {
     html::position box = element.get_placement();
@@ -203,6 +216,7 @@ WebPage WebPage::fetch(Connection& connection, const std::string& address) {
     context.load_master_stylesheet(kBaseStyle);
     const html::document::ptr document = html::document::createFromUTF8(source.c_str(), &typesetter, &context);
     if (!document->root()) throw std::runtime_error("the page is empty");
+    if (layoutsOf(*document->root()) > kMostLayouts) throw std::runtime_error("the page is too intricate");
     document->render(kWidth);
     WebPage page{.height = std::clamp<double>(document->height(), 0, kTallest)};
     const html::position whole(0, 0, kWidth, static_cast<int>(page.height));
