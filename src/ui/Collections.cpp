@@ -63,6 +63,8 @@ void Collections::layOut() { ScreenSolution::getInstance().fit(*this); }
 
 void Collections::fill(const Clip& target, Side side) const {
     const int entry = dataArr_.at(2 * (pageId_ - 1) + (side == Side::Left ? 0 : 1));
+    // By way of another dish, so that the picture is made afresh: the dumplings' colour may have changed.
+    target.clip("foodView").gotoAndStop(1);
     target.clip("foodView").gotoAndStop(entry);
     target.clip("nameView").gotoAndStop(entry);
 }

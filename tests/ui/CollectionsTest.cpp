@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace wok::test {
 namespace {
 
@@ -83,6 +85,22 @@ TEST_F(CollectionsTest, TurningLeafShowsBothItsFacesAndTakesNoTaps) {
     EXPECT_EQ(open(), Entries(13, 15));
     EXPECT_TRUE(book.visible);
     EXPECT_FALSE(book.child("right2Left").visible);
+}
+
+TEST_F(CollectionsTest, DumplingsHaveTheColourOfThoseBoiledLast) {
+    const std::function<void(const Node&, std::set<int>&)> collectColours = [&](const Node& node, auto& colours) {
+        const auto* clip = dynamic_cast<const Clip*>(&node);
+        if (clip && clip->symbol() == "ServedDumplingClip") colours.insert(clip->currentFrame());
+        for (const Ref<Node>& child : node.children()) collectColours(*child, colours);
+    };
+    GameData::onRecipeGot(3);
+    for (const int colour : {2, 3}) {
+        GameData::jiaoZiType = colour;
+        book.show();
+        std::set<int> shown;
+        collectColours(book.child("leftView"), shown);
+        EXPECT_EQ(shown, std::set{colour});
+    }
 }
 
 TEST_F(CollectionsTest, CoversTheWholeScreenAfterAResize) {
