@@ -3,12 +3,15 @@
 #include "controller/sound/SoundCtrller.h"
 #include "platform/clips/ClipLibrary.h"
 #include "ui/StarBurst.h"
+#include "vo/Constant.h"
 
 namespace wok {
 
 namespace {
 
-constexpr int kNotes = 22;
+/// The note to touch and the one after it.
+constexpr int kNotesAtStart = 2;
+constexpr int kTotalSymbols = kNotesAtStart + Constant::MUSIC_SYMBOLS;
 constexpr int kShapes = 7;
 constexpr double kRadius = 160;
 /// Straight below the centre, then clockwise.
@@ -43,12 +46,12 @@ void MusicSymbolGame::check(const Node& tool) {
     auto& sounds = SoundCtrller::getInstance();
     sounds.showFxNow("sd_yf4_" + std::to_string(yfId_++));
 
-    currentSymbol_ = std::exchange(nextSymbol_, created_ < kNotes ? makeNote() : nullptr);
+    currentSymbol_ = std::exchange(nextSymbol_, created_ < kTotalSymbols ? makeNote() : nullptr);
     if (currentSymbol_) return tween(*this, *currentSymbol_, 0.2, {.alpha = 1});
     sounds.changeBgMulti(kMusicAfter);
     dispatch(event::complete);
 }
 
-double MusicSymbolGame::getProgress() const { return (created_ - 2.0) / (kNotes - 2); }
+double MusicSymbolGame::getProgress() const { return 1.0 * (created_ - kNotesAtStart) / Constant::MUSIC_SYMBOLS; }
 
 } // namespace wok

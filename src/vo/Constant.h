@@ -30,6 +30,9 @@ inline std::string_view foodName(int dishId) {
 
 enum State { STATE_UNSET, STATE_STARTED, STATE_PAUSED, STATE_STOPPED };
 
+/// The notes of the stirring game over which a bowl's content gets mixed.
+inline constexpr int MUSIC_SYMBOLS = 20;
+
 inline constexpr const char* SD_RABBIT_WELCOME = "sd_rabbit_welcome";
 
 /// The name of the sound asset for a voice or effect id in the current language.

@@ -69,7 +69,7 @@ void KitStep::silencePrompt() const {
 
 void KitStep::onTick(const TickInfo& tick) {
     SubTaskBase::onTick(tick);
-    if (bubbles_) bubbles_->tick(tick);
+    if (paopaoManager_) paopaoManager_->tick(tick);
     if (ticking_) recipe_[step_ - 1]->onTick(tick);
 }
 
@@ -117,19 +117,19 @@ void KitStep::bringTray(const TrayCall& call, Callback arrived) {
 }
 
 void KitStep::startBubbles() {
-    if (!bubbles_) bubbles_ = refOf(productView.add<PaoPaoManager>());
-    bubbles_->start();
+    if (!paopaoManager_) paopaoManager_ = refOf(productView.add<PaoPaoManager>());
+    paopaoManager_->start();
 }
 
 void KitStep::startHotAir() {
-    hotAir_ = Constant::createParticle(Constant::PARTICLE_HOT_AIR);
-    hotAir_->setPosition(productView.position());
-    view.addChild(hotAir_);
-    hotAir_->start();
+    hotAirParticle_ = Constant::createParticle(Constant::PARTICLE_HOT_AIR);
+    hotAirParticle_->setPosition(productView.position());
+    view.addChild(hotAirParticle_);
+    hotAirParticle_->start();
 }
 
 void KitStep::stopHotAir() {
-    if (hotAir_) hotAir_->stop();
+    if (hotAirParticle_) hotAirParticle_->stop();
 }
 
 void KitStep::heatOil(Pour oil) {

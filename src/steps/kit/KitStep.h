@@ -96,10 +96,10 @@ public:
 
     /// Starts the boiling bubbles on the content, afresh if they have run before.
     void startBubbles();
-    PaoPaoManager& bubbles() const { return *bubbles_; }
+    PaoPaoManager& bubbles() const { return *paopaoManager_; }
     void startHotAir();
     /// Null before `startHotAir`.
-    ParticleSystem* hotAir() const { return hotAir_.get(); }
+    ParticleSystem* hotAir() const { return hotAirParticle_.get(); }
     void stopHotAir();
 
 protected:
@@ -146,8 +146,8 @@ private:
     bool ticking_ = false;
     Node* tray_;
     bool trayIsReady_ = true;
-    Ref<PaoPaoManager> bubbles_;
-    Ref<ParticleSystem> hotAir_;
+    Ref<PaoPaoManager> paopaoManager_;
+    Ref<ParticleSystem> hotAirParticle_;
 };
 
 } // namespace wok

@@ -60,9 +60,10 @@ void StirAction::showProgress(double share) const {
     step.setAlpha(data_.fadeOut, 1 - share);
 }
 
-void StirAction::stopListening() {
+void StirAction::onJiaoBanComplete() {
     MouseTouch::removeEventListener(step.view, event::pointerDown, *this);
     finger.stop();
+    step.nextStep();
 }
 
 void SpatulaStir::onProductDown(const TouchEvent& e) {
@@ -75,9 +76,8 @@ void SpatulaStir::onTick(const TickInfo& tick) {
     times_ += static_cast<int>(tick.dt);
     showProgress(1.0 * times_ / kStirMs);
     if (times_ < kStirMs) return;
-    stopListening();
     leave(*this, tool, {.dx = 1000});
-    step.nextStep();
+    onJiaoBanComplete();
 }
 
 ChopstickStir::ChopstickStir(KitStep& kitStep, Stir data)
@@ -87,9 +87,8 @@ void ChopstickStir::initJiaoBan() {
     StirAction::initJiaoBan();
     game_.start();
     game_.on(event::complete, *this, [this] {
-        stopListening();
         tool.visible = false;
-        step.nextStep();
+        onJiaoBanComplete();
     });
 }
 

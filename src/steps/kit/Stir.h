@@ -30,7 +30,8 @@ protected:
     /// A move with the tool in the content; `turned` if the one before was too.
     virtual void onContact(bool turned) = 0;
     void showProgress(double share) const;
-    void stopListening();
+    /// Stops following fingers and goes on to the next sub-step.
+    void onJiaoBanComplete();
 
     Node& tool;
     TouchFollower finger;

@@ -46,7 +46,7 @@ void ScrollBase::onPress(const TouchEvent& e) {
     glide_.grab();
     pressPt_ = lastPt_ = globalToLocal(e.stagePt);
     touch_ = {.id = e.touchId, .item = itemAt(e.stagePt), .stagePt = e.stagePt};
-    if (!config_.canDragOut || !touch_.item) touch_.type = TouchType::Move;
+    if (!config_.canDragOut || !touch_.item) touch_.type = TOUCH_TYPE_MOVE;
     finger_.follow(
         e.touchId, [this](Point p) { onMove(p); }, [this](Point p) { onRelease(p); });
 }
@@ -55,13 +55,13 @@ void ScrollBase::onMove(Point stagePt) {
     touch_.stagePt = stagePt;
     const Point p = globalToLocal(stagePt);
     switch (touch_.type) {
-    case TouchType::Unknown:
+    case TOUCH_TYPE_UNKNOWN:
         glide_.grab(); // The first scroll's speed is measured from this move.
         if (std::abs(across(config_.axis, p - pressPt_)) > config_.threshold) setAsDrag();
-        else if (std::abs(along(config_.axis, p - pressPt_)) > config_.threshold) touch_.type = TouchType::Move;
+        else if (std::abs(along(config_.axis, p - pressPt_)) > config_.threshold) touch_.type = TOUCH_TYPE_MOVE;
         break;
-    case TouchType::Drag: updateDrag(stagePt); break;
-    case TouchType::Move:
+    case TOUCH_TYPE_DRAG: updateDrag(stagePt); break;
+    case TOUCH_TYPE_MOVE:
         // The viewport moves against the finger, so that the list moves with it.
         glide_.pull(along(config_.axis, std::exchange(lastPt_, p) - p));
         updateMove();
@@ -72,9 +72,9 @@ void ScrollBase::onMove(Point stagePt) {
 void ScrollBase::onRelease(Point stagePt) {
     touch_.stagePt = stagePt;
     const bool stayed = distance(globalToLocal(stagePt), pressPt_) < config_.threshold;
-    if (touch_.item && (touch_.type == TouchType::Unknown || stayed)) onClick();
-    if (touch_.type == TouchType::Drag) onDragStop();
-    else if (touch_.type == TouchType::Move) glide_.settle();
+    if (touch_.item && (touch_.type == TOUCH_TYPE_UNKNOWN || stayed)) onClick();
+    if (touch_.type == TOUCH_TYPE_DRAG) onDragStop();
+    else if (touch_.type == TOUCH_TYPE_MOVE) glide_.settle();
 }
 
 } // namespace wok

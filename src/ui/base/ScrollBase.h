@@ -35,9 +35,9 @@ public:
     void destroy();
 
 protected:
-    enum class TouchType { Unknown = 1, Drag, Move };
+    enum TouchType { TOUCH_TYPE_UNKNOWN = 1, TOUCH_TYPE_DRAG, TOUCH_TYPE_MOVE };
     struct Touch {
-        TouchType type = TouchType::Unknown;
+        TouchType type = TOUCH_TYPE_UNKNOWN;
         int id = 0;
         Ref<Node> item;
         Point stagePt;
@@ -46,7 +46,7 @@ protected:
     Node& list() const { return list_; }
     const Touch& touch() const { return touch_; }
 
-    virtual void setAsDrag() { touch_.type = TouchType::Drag; }
+    virtual void setAsDrag() { touch_.type = TOUCH_TYPE_DRAG; }
     virtual void updateDrag(Point /*stagePt*/) {}
     virtual void onDragStop() {}
     virtual void updateMove() {}
