@@ -104,7 +104,7 @@ void KitStep::fetchTray(Callback arrived) {
 }
 
 void KitStep::bringTray(const TrayCall& call, Callback arrived) {
-    const TrayReturn way = call.way.value_or(frame.trayReturn);
+    const TrayReturn& way = frame.trayReturn;
     Clip& next = view.clip(call.name);
     if (tray_ != &next) tray_->visible = false;
     tray_ = &next;

@@ -36,11 +36,10 @@ struct TrayReturn {
     bool fromWhereItLeft = false;
 };
 
-/// A tray other than the usual one, its next frame and its usual way in.
+/// Which tray to bring in, and on which frame if not its next.
 struct TrayCall {
     std::string name = "tools";
     std::optional<int> frame;
-    std::optional<TrayReturn> way;
 };
 
 /// What happens once the closing effect has been heard.
@@ -77,7 +76,6 @@ public:
     // For the sub-steps.
     using SubTaskBase::hideObjs;
     using SubTaskBase::posOf;
-    using SubTaskBase::savePos;
     using SubTaskBase::showJiangFx;
     using SubTaskBase::view;
     const KitFrame frame;

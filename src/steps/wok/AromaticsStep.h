@@ -12,13 +12,11 @@ public:
 protected:
     /// Adds the four to the hot oil and stirs them into the layer `complete1`.
     void fryAromatics(Motion spatulaEntry = Stir().entry) {
-        drop({
-            .proxy = "drag_cong",
-            .voice = "SD_CONG",
-            .to = {1113, 303},
-            .slide = {.x = -452, .y = 276},
-            .shows = "cong",
-        });
+        drop({.proxy = "drag_cong",
+              .voice = "SD_CONG",
+              .to = {1113, 303},
+              .slide = {.x = -452, .y = 276},
+              .shows = "cong"});
         pour(pours::ginger());
         pour(pours::garlic());
         pour(pours::beanPaste());

@@ -21,17 +21,15 @@ KitFrame doughFrame() {
 } // namespace
 
 JiaoZiStep2::JiaoZiStep2(Clip& stepView, StepData& data) : KitStep(stepView, data, doughFrame()) {
-    pour({
-        .proxy = "drag_mianFen",
-        .voice = "SD_MIAN_FEN",
-        .particle = Constant::PARTICLE_MIAN_FEN,
-        .emitter = {-240, -133},
-        .zone = {780, 1577, 720},
-        .sound = "FX_DAO_MIAN_FEN",
-        .soundLoops = false,
-        .layer = "mianFen",
-        .then = Then::Praise,
-    });
+    pour({.proxy = "drag_mianFen",
+          .voice = "SD_MIAN_FEN",
+          .particle = Constant::PARTICLE_MIAN_FEN,
+          .emitter = {-240, -133},
+          .zone = {780, 1577, 720},
+          .sound = "FX_DAO_MIAN_FEN",
+          .soundLoops = false,
+          .layer = "mianFen",
+          .then = Then::Praise});
     wait(kSlideOut.seconds);
     juice_ = &add<JuicePour>([this] { requestShowDoneButton(true); });
     mix({.fadeOut = {"mianFen", "zhi"}});

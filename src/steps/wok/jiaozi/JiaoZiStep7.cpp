@@ -39,13 +39,11 @@ JiaoZiStep7::JiaoZiStep7(Clip& stepView, StepData& data) : KitStep(stepView, dat
         view.clip("tools.jiaoZi").gotoAndStop(extraData.pi);
     });
     useTray({.frame = kPlateFrame});
-    drop({
-        .proxy = "drag_wan",
-        .to = {1182, 291},
-        .slide = {.x = -516, .y = 271, .scale = 1, .rotation = 0},
-        .shows = "jiaoZi",
-        .onLanded = [this] { bubbles().stop(); },
-    });
+    drop({.proxy = "drag_wan",
+          .to = {1182, 291},
+          .slide = {.x = -516, .y = 271, .scale = 1, .rotation = 0},
+          .shows = "jiaoZi",
+          .onLanded = [this] { bubbles().stop(); }});
     waitUntil([this] { return bubbles().isEmpty(); });
     boil();
     then([this] { bringLadle(); });
