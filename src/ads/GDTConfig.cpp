@@ -26,7 +26,8 @@ void GDTConfig::init(Outcome callback, bool test) {
 }
 
 bool GDTConfig::isConfiguration(const Json& outcome) {
-    return !outcome.is_null() && outcome != false && outcome != 0 && outcome != "";
+    if (outcome.is_string()) return !outcome.get_ref<const std::string&>().empty();
+    return !outcome.is_null() && outcome != false && outcome != 0;
 }
 
 void GDTConfig::onTick(const TickInfo& tick) {

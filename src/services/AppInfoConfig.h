@@ -16,7 +16,7 @@ struct CrossPromoThumb {
     Art picture;
 };
 
-struct AppInfoConfig {
+struct AppInfoConfig { // NOLINT(bugprone-exception-escape): the JSON library's destructor allocates
     struct Cover {
         int frame = 0;
         std::string link;

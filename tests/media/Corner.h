@@ -56,11 +56,10 @@ struct Corner {
 
     /// Whether the stream waits for its thread, by the last notice in the trace that says so.
     bool isFilling() const {
-        for (auto line = rig.traced.rbegin(); line != rig.traced.rend(); ++line) {
-            if (line->ends_with("BufferFull")) return false;
-            if (line->ends_with("BufferEmpty") || line->ends_with("SeekStart")) return true;
-        }
-        return true;
+        const auto last = std::find_if(rig.traced.rbegin(), rig.traced.rend(), [](const std::string& line) {
+            return line.ends_with("BufferFull") || line.ends_with("BufferEmpty") || line.ends_with("SeekStart");
+        });
+        return last == rig.traced.rend() || !last->ends_with("BufferFull");
     }
     void fill() {
         ASSERT_TRUE(rig.waitFor([this] { return !isFilling() && !Rig::showing("loading"); }));

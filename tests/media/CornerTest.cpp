@@ -143,7 +143,7 @@ TEST_F(MediaWindow, ShowsEachSecondsPictureAndTheSoundKeepsStepWhileTheGameIsMut
     // A loudspeaker that takes a frame's worth of samples each frame.
     ASSERT_TRUE(corner.watchUntil([&, last = nowMs()]() mutable {
         if (std::exchange(last, nowMs()) == nowMs() || corner.isFilling()) return seen.size() == 6;
-        std::vector<std::int16_t> buffer(Soundtrack::kRate / 60 * Soundtrack::kChannels);
+        std::vector<std::int16_t> buffer(std::size_t{Soundtrack::kRate} / 60 * Soundtrack::kChannels);
         corner.rig.sounds.soundtrack->mixInto(buffer);
         if (++frames % 30 != 15) return seen.size() == 6;
         window.draw();

@@ -43,8 +43,8 @@ TEST(BowlWorkTest, TheChickenRainsFromRightToLeftAndComesToRestInItsPlaces) {
     const Clip& view = arriveAt(player, "GBJDStep2");
     std::vector<Ref<Node>> pieces = view.child("productView.jiRou").children();
     std::ranges::sort(pieces, {}, [](const Ref<Node>& piece) { return piece->x; });
-    std::vector<double> places;
-    for (const Ref<Node>& piece : pieces) places.push_back(piece->y);
+    std::vector<double> places(pieces.size());
+    std::ranges::transform(pieces, places.begin(), &Node::y);
 
     rig.tap(view.child("tools"));
     ASSERT_TRUE(rig.runUntil([&] { return Rig::shows(*pieces.back()); }));

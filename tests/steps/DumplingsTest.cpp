@@ -38,7 +38,7 @@ TEST_F(DumplingsTest, TheJuiceColoursEverythingFromTheDoughToTheTable) {
                                                             {"JiaoZiStep7", "tools.jiaoZi"},
                                                             {"JiaoZiStep8", "productView.jiaoZi"}};
     for (const auto& [step, part] : coloured) {
-        player.playUntil([&] { return Player::place() == step && view().find(part); });
+        player.playUntil([&, &step = step, &part = part] { return Player::place() == step && view().find(part); });
         EXPECT_EQ(view().clip(part).currentFrame(), SweetPotato) << step << " " << part;
     }
     player.playUntil([] { return Player::place() == "Hall" && Rig::showing("ServedDumplingClip"); });

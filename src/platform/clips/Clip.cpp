@@ -67,7 +67,7 @@ void Clip::gotoAndStop(int frame) {
     seek(frame);
 }
 
-void Clip::onFrame(int frame, const Owner& owner, Callback script) {
+void Clip::onFrame(int frame, const Owner& owner, const Callback& script) {
     std::erase_if(scripts_, [](const Script& old) { return !old.lease.alive(); });
     scripts_.push_back({frame, owner.lease(), script});
     if (frame == 1 && !hasMoved_) script();

@@ -47,8 +47,8 @@ public:
 
     /// Runs `script` each time the playhead enters the frame, after the frame's children are in place. A script for
     /// frame 1 of a clip that has never moved also runs at once: its creation was that entry.
-    void onFrame(int frame, const Owner& owner, Callback script);
-    void onFrame(int frame, Callback script) { onFrame(frame, *this, std::move(script)); }
+    void onFrame(int frame, const Owner& owner, const Callback& script);
+    void onFrame(int frame, const Callback& script) { onFrame(frame, *this, script); }
 
     /// Moves every playing clip at or under `root` on by a frame.
     static void advanceAll(Node& root);

@@ -79,7 +79,7 @@ TextureCache::Entry& TextureCache::want(const Art& art, double scale, double blu
         entry = entries.emplace(entries.end());
         entry->scale = scale;
         const Art part = versions.part == art->bounds() ? art : std::make_shared<Cropped>(art, versions.part);
-        entry->job = std::make_shared<Workers::Job>(part, scale, roundedBlur(blur));
+        entry->job = std::make_shared<Workers::Job>(Workers::Job{part, scale, roundedBlur(blur)});
         entry->result = entry->job->result.get_future();
         workers_.add(entry->job);
     }

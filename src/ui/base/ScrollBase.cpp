@@ -1,6 +1,6 @@
 #include "ui/base/ScrollBase.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace wok {
 
@@ -35,10 +35,11 @@ void ScrollBase::show() {
 void ScrollBase::destroy() { MouseTouch::removeEventListener(*this, event::pointerDown, *this); }
 
 Ref<Node> ScrollBase::itemAt(Point stagePt) const {
-    for (const Ref<Node>& item : list_.children() | std::views::reverse) {
-        if (!item->name.empty() && item->visible && item->hitsBox(stagePt)) return item;
-    }
-    return nullptr;
+    const auto& items = list_.children();
+    const auto topmost = std::find_if(items.rbegin(), items.rend(), [&](const Ref<Node>& item) {
+        return !item->name.empty() && item->visible && item->hitsBox(stagePt);
+    });
+    return topmost == items.rend() ? nullptr : *topmost;
 }
 
 void ScrollBase::onPress(const TouchEvent& e) {
