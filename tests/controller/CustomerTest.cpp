@@ -29,7 +29,7 @@ struct Cast : Owner {
         rabbit.on(kRabbitEvent, *this, note);
     }
     Ref<Clip> place(const std::string& symbol) {
-        const Ref<Clip> clip = makeClip(symbol);
+        Ref<Clip> clip = makeClip(symbol);
         layer.addChild(clip);
         return clip;
     }

@@ -9,7 +9,7 @@ namespace {
 
 struct OpeningScreensTest : testing::Test, Owner {
     Ref<Clip> place(const std::string& symbol, Node& parent) {
-        const Ref<Clip> clip = makeClip(symbol);
+        Ref<Clip> clip = makeClip(symbol);
         parent.addChild(clip);
         return clip;
     }

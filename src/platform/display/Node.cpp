@@ -28,8 +28,9 @@ void Node::addChildAt(Ref<Node> child, int index) {
     const bool staysOnStage = child->onStage() && onStage();
     staysOnStage ? child->unlink() : child->removeFromParent();
     child->parent_ = this;
-    children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
-    if (!staysOnStage && onStage()) child->announce(event::addedToStage);
+    const Ref<Node> added =
+        *children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), std::move(child));
+    if (!staysOnStage && onStage()) added->announce(event::addedToStage);
 }
 
 void Node::removeFromParent() {

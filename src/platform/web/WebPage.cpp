@@ -65,7 +65,7 @@ private:
 };
 
 Rect rectOf(const html::position& p) { return {1.0 * p.x, 1.0 * p.y, 1.0 * p.width, 1.0 * p.height}; }
-Rgb rgbOf(html::web_color c) { return static_cast<Rgb>(c.red << 16 | c.green << 8 | c.blue); }
+Rgb rgbOf(const html::web_color& c) { return static_cast<Rgb>(c.red << 16 | c.green << 8 | c.blue); }
 
 /// What the layout engine measures with, fetches through and draws on. All text is in the game's one typeface.
 class Typesetter final : public html::document_container {
@@ -165,7 +165,7 @@ private:
     Art lettering(const char* text, html::uint_ptr font, Rgb color) const {
         return art::text(text, {.size = fonts_.at(font - 1).size, .color = color, .align = Align::Left});
     }
-    void fill(const Rect& box, html::web_color color, double radius = 0) {
+    void fill(const Rect& box, const html::web_color& color, double radius = 0) {
         if (color.alpha > 0) marks.push_back({art::rectangle(box, {rgbOf(color), color.alpha / 255.0}, radius), box});
     }
     /// Empty if it cannot be had.

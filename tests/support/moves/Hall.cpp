@@ -46,6 +46,12 @@ bool takeReward(Player& player, Node& hall) {
 } // namespace
 
 bool playHall(Player& player) {
+    if (Rig::showing("WechatInfo")) {
+        // A press anywhere but on the code closes it.
+        player.rig.tap({10, stage().area().center().y});
+        player.rig.run(0.5);
+        return true;
+    }
     if (tapSettled(player, Rig::showing("LoadingLogoClip"), "logo", 2)) return true;
     if (tapSettled(player, Rig::showing("PlayButton"), "title", 1.5)) return true;
     if (Node* tree = Rig::showing("GuaJianCollection")) return hangPendant(player, *tree);
