@@ -27,7 +27,7 @@ constexpr PixelSize kScreen{1920, 1080};
 constexpr int kCustomers = 50;
 /// Once every dish and animal has been seen, memory should stand still.
 constexpr int kWarmCustomers = 20;
-constexpr int kFramesPerDrawWhenSkimming = 120;
+constexpr int kFramesPerDrawWhenSkimming = 1200;
 
 /// Milliseconds for each frame of a scene or step.
 struct Place {
