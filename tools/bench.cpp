@@ -63,6 +63,7 @@ public:
         rig_.launch();
         // The first picture has a limit of its own.
         window_.draw();
+        window_.readPixels({1, 1});
     }
 
     /// Serves one customer. With `places`, takes the time of every frame.
