@@ -18,10 +18,8 @@ double roll() { return runtime().effectsRandom().next(); }
 
 double vary(double value, double spread) { return value + (0.5 - roll()) * spread; }
 
-using ViewMaker = std::function<Ref<Node>()>;
-
 /// The circles of one system share their artworks, and so their textures.
-ViewMaker makerOf(const ParticleView& view) {
+std::function<Ref<Node>()> makerOf(const ParticleView& view) {
     if (const auto* symbol = std::get_if<std::string>(&view.shape)) return [symbol] { return makeClip(*symbol); };
 
     const auto& circle = std::get<TiaoWeiLiao>(view.shape);
@@ -42,20 +40,12 @@ ViewMaker makerOf(const ParticleView& view) {
 } // namespace
 
 ParticleSystem::ParticleSystem(ParticleView view, const EmitterSettings& settings)
-    : view_(std::move(view)), settings_(settings) {
+    : view_(std::move(view)), makeView_(makerOf(view_)), settings_(settings) {
     touchable = false;
     if (settings_.startParticles >= settings_.maxParticles) {
         settings_.startParticles = static_cast<int>(kLargestStartShare * settings_.maxParticles);
     }
     createInterval_ = (settings_.lifespan + settings_.fadeOut) / (settings_.maxParticles - settings_.startParticles);
-
-    const ViewMaker makeView = makerOf(view_);
-    for (int i = 0; i < settings_.maxParticles; ++i) {
-        const Ref<Node> item = makeView();
-        item->visible = false;
-        addChild(item);
-        pool_.push_back(item.get());
-    }
 }
 
 void ParticleSystem::start(std::optional<double> durationMs) {
@@ -77,7 +67,8 @@ void ParticleSystem::onFrame() {
     if (!stopped_ && !paused_) {
         if (std::ssize(particles_) < settings_.startParticles) {
             topUp();
-        } else if (countdownMs_ <= 0 && (!durationMs_ || runMs_ < *durationMs_) && !pool_.empty()) {
+        } else if (countdownMs_ <= 0 && (!durationMs_ || runMs_ < *durationMs_) &&
+                   std::ssize(particles_) < settings_.maxParticles) {
             emit();
             countdownMs_ = vary(createInterval_, settings_.createVars);
         }
@@ -97,6 +88,11 @@ void ParticleSystem::topUp() {
 }
 
 void ParticleSystem::emit() {
+    // The pool is filled as it is needed: a short burst uses little of it.
+    if (numChildren() < settings_.maxParticles) {
+        addChild(makeView_());
+        pool_.push_front(children().back().get());
+    }
     Node& view = *pool_.front();
     pool_.pop_front();
     reset(view);

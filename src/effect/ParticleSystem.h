@@ -31,6 +31,7 @@ private:
     void advanceParticles(double dt);
 
     ParticleView view_;
+    std::function<Ref<Node>()> makeView_;
     EmitterSettings settings_;
     double createInterval_ = 0;
     /// Hidden children that wait for their next flight.
