@@ -27,12 +27,13 @@ bool isPlainElement(std::string_view name) {
     return plain.contains(name);
 }
 
-bool isIdCharacter(unsigned char c) {
+bool isIdCharacter(char c) {
     return !g_ascii_isspace(c) && std::string_view("#()'\";,").find(c) == std::string_view::npos;
 }
 
 bool mentions(std::string_view text, std::string_view lowerCaseWord) {
-    return !std::ranges::search(text, lowerCaseWord, {}, g_ascii_tolower).empty();
+    const auto same = [](char inText, char inWord) { return g_ascii_tolower(inText) == inWord; };
+    return std::search(text.begin(), text.end(), lowerCaseWord.begin(), lowerCaseWord.end(), same) != text.end();
 }
 
 /// An SVG's elements and their references to one another, from which the work of drawing it is reckoned.
