@@ -87,14 +87,19 @@ void ParticleSystem::topUp() {
     while (std::ssize(particles_) < settings_.startParticles) emit();
 }
 
-void ParticleSystem::emit() {
-    // The pool is filled as it is needed: a short burst uses little of it.
+/// Views are made as they are needed, since a short burst uses few, and reused once all have been made.
+Node& ParticleSystem::takeView() {
     if (numChildren() < settings_.maxParticles) {
         addChild(makeView_());
-        pool_.push_front(children().back().get());
+        return *children().back();
     }
     Node& view = *pool_.front();
     pool_.pop_front();
+    return view;
+}
+
+void ParticleSystem::emit() {
+    Node& view = takeView();
     reset(view);
     view.x = vary(settings_.emitter.x, settings_.emitterVariance.x);
     view.y = vary(settings_.emitter.y, settings_.emitterVariance.y);

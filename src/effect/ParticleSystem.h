@@ -26,6 +26,7 @@ public:
 private:
     void onFrame();
     void topUp();
+    Node& takeView();
     void emit();
     void reset(Node& view) const;
     void advanceParticles(double dt);

@@ -101,13 +101,6 @@ bool ClipLibrary::has(const std::string& symbol) const {
     return clips_.contains(symbol) || pictures_.contains(symbol) || pictureFile(symbol);
 }
 
-std::vector<std::string> ClipLibrary::clipNames() const {
-    std::vector<std::string> names;
-    names.reserve(clips_.size());
-    for (const auto& [name, def] : clips_) names.push_back(name);
-    return names;
-}
-
 Art ClipLibrary::picture(const std::string& symbol) {
     if (const auto known = pictures_.find(symbol); known != pictures_.end()) return known->second;
     const std::optional<fs::path> file = pictureFile(symbol);

@@ -24,7 +24,6 @@ public:
     void setVariable(const std::string& name, const std::string& value) { variables_[name] = value; }
 
     bool has(const std::string& symbol) const;
-    std::vector<std::string> clipNames() const;
     /// Throws now what the clip, or one within it, would throw on a later frame.
     void verify(const std::string& symbol) { verify(source(symbol)); }
     Art picture(const std::string& symbol);

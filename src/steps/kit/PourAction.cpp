@@ -13,7 +13,7 @@ PourAction::PourAction(KitStep& kitStep, Pour data)
 void PourAction::showProgress(double share) const {
     Node& layer = step.layer(data_.layer);
     if (data_.grow == Grow::Scale) layer.setScale(share);
-    else layer.alpha = std::min(share, 1.0);
+    else layer.alpha = share;
 }
 
 void PourAction::onGrab(Point stagePt) {
