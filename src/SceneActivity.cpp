@@ -7,7 +7,7 @@
 namespace wok {
 
 void stopAllClips(Node& container) {
-    if (auto* clip = dynamic_cast<Clip*>(&container)) {
+    if (auto* clip = container.asClip()) {
         if (clip->name.starts_with("exclude")) return;
         clip->freeze();
     }
@@ -15,7 +15,7 @@ void stopAllClips(Node& container) {
 }
 
 void resumeAllClips(Node& container) {
-    if (auto* clip = dynamic_cast<Clip*>(&container)) clip->thaw();
+    if (auto* clip = container.asClip()) clip->thaw();
     for (const Ref<Node>& child : container.children()) resumeAllClips(*child);
 }
 

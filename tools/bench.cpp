@@ -28,6 +28,8 @@ constexpr int kCustomers = 50;
 /// Once every dish and animal has been seen, memory should stand still.
 constexpr int kWarmCustomers = 20;
 constexpr int kFramesPerDrawWhenSkimming = 1200;
+/// Longer than a picture is kept once it has gone from the screen.
+constexpr int kSettlingFrames = 90;
 
 /// Milliseconds for each frame of a scene or step.
 struct Place {
@@ -92,6 +94,14 @@ public:
         test::Player(rig_).playVisit();
         rig_.afterFrame = nullptr;
         rig_.traced.clear();
+    }
+
+    /// Draws until what the last frames asked for has arrived and what they no longer show has gone.
+    void settle() {
+        for (int frame = 0; frame < kSettlingFrames || window_.isPreparing(); ++frame) {
+            rig_.frame();
+            if (window_.draw()) window_.readPixels({1, 1});
+        }
     }
 
 private:
@@ -174,6 +184,7 @@ int main(int argc, char** argv) try {
     std::vector<double> heap;
     for (auto served = std::ssize(orders); served < kCustomers; ++served) {
         kitchen.serve(kFramesPerDrawWhenSkimming);
+        kitchen.settle();
         if (served >= kWarmCustomers) heap.push_back(heapMegabytes());
     }
     // What the hall holds differs from customer to customer, so the least of ten is compared.

@@ -120,7 +120,7 @@ void ParticleSystem::reset(Node& view) const {
     // A node's blur is a radius. Whole units keep the softened textures few enough to share.
     view.blur = std::floor((view_.blur + view_.blurRange * roll()) / 2);
 
-    auto* clip = dynamic_cast<Clip*>(&view);
+    auto* clip = view.asClip();
     if (!clip) return;
     if (settings_.randomFrame) {
         clip->gotoAndStop(static_cast<int>(std::lround(clip->totalFrames() * roll())));

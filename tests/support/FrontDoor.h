@@ -30,7 +30,7 @@ struct FrontDoor {
     /// Lets the carrot go above the table, from where it glides to the pile.
     void drop(const Node& carrot);
     int customersCalled() const { return rig.countTraced("游戏开始"); }
-    Json pile() const { return rig.stored("bramble_ton_huluobo"); }
+    Json pile() { return rig.stored("bramble_ton_huluobo"); }
 
     Rig rig;
     Player player;

@@ -14,7 +14,7 @@ constexpr double kIdleSeconds = 0.2;
 Clip* findScene(Node& node, int depth) {
     for (const Ref<Node>& child : node.children()) {
         if (!child->visible) continue;
-        auto* clip = dynamic_cast<Clip*>(child.get());
+        auto* clip = child->asClip();
         for (const char* scene : {"Task", "Hall", "XuanShiCai", "StartScene", "LoadingLogoClip", "LaunchScreen"}) {
             if (clip && clip->symbol().starts_with(scene)) return clip;
         }
@@ -76,7 +76,7 @@ bool Player::tapDone() {
 
 bool Player::followHint() {
     const Node* hand = Rig::showing("clickView");
-    const auto* clip = dynamic_cast<const Clip*>(hand);
+    const Clip* clip = hand ? hand->asClip() : nullptr;
     if (!clip || clip->symbol() != "TPL_CLICK_HINT") return false;
     const Point at = hand->localToGlobal({});
     shot("tap-" + std::to_string(std::lround(hand->x)));

@@ -26,7 +26,7 @@ Node* findShowing(Node& node, std::string_view wanted) {
     if (!node.visible || node.alpha <= 0) return nullptr;
     if (node.name == wanted) return &node;
     if (node.children().empty()) return nullptr;
-    if (const auto* clip = dynamic_cast<Clip*>(&node); clip && clip->symbol() == wanted) return &node;
+    if (const auto* clip = node.asClip(); clip && clip->symbol() == wanted) return &node;
     for (const Ref<Node>& child : node.children()) {
         if (Node* found = findShowing(*child, wanted)) return found;
     }
@@ -225,7 +225,8 @@ int Rig::countTraced(std::string_view text) const {
         traced, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
-Json Rig::stored(const std::string& recordName) const {
+Json Rig::stored(const std::string& recordName) {
+    runtime_.store().flush();
     const auto text = readFile(runtime_.environment().dataFolder / (recordName + ".json"));
     return text ? Json::parse(*text) : Json();
 }

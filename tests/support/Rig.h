@@ -123,8 +123,8 @@ public:
     std::vector<std::string> traced;
     /// How many lines of the trace hold the text.
     int countTraced(std::string_view text) const;
-    /// The record as it is on disk; null if there is none.
-    Json stored(const std::string& recordName) const;
+    /// The record as it is on disk once the writes so far are done; null if there is none.
+    Json stored(const std::string& recordName);
 
 private:
     Environment prepare(const RigOptions& options);

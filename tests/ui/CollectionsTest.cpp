@@ -89,7 +89,7 @@ TEST_F(CollectionsTest, TurningLeafShowsBothItsFacesAndTakesNoTaps) {
 
 TEST_F(CollectionsTest, DumplingsHaveTheColourOfThoseBoiledLast) {
     const std::function<void(const Node&, std::set<int>&)> collectColours = [&](const Node& node, auto& colours) {
-        const auto* clip = dynamic_cast<const Clip*>(&node);
+        const auto* clip = node.asClip();
         if (clip && clip->symbol() == "ServedDumplingClip") colours.insert(clip->currentFrame());
         for (const Ref<Node>& child : node.children()) collectColours(*child, colours);
     };

@@ -75,6 +75,7 @@ TEST_F(GameDataTest, ADamagedRecordIsSetAsideAndTheOthersAreKept) {
         GameData::onRecipeGot(3);
         GameData::huLuoBoCount = 5;
         GameData::saveHuLuoBo();
+        runtime().store().flush();
         replaceFile(fileOf(record), damage);
         restart();
         EXPECT_EQ(readFile(fileOf(record).string() + ".damaged"), damage);
@@ -87,6 +88,7 @@ TEST_F(GameDataTest, ADamagedRecordIsSetAsideAndTheOthersAreKept) {
 TEST_F(GameDataTest, AFailedWriteLeavesTheOldRecordWholeAndTheGameGoing) {
     restart();
     GameData::onRecipeGot(3);
+    runtime().store().flush();
     fs::create_directories(fileOf(kBook).string() + ".tmp");
     GameData::onRecipeGot(8);
     EXPECT_THAT(GameData::gotRecipes, ElementsAre(8, 3));

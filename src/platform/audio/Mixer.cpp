@@ -20,6 +20,8 @@ constexpr int kRate = Soundtrack::kRate;
 constexpr int kBytesPerSample = 4; // 16 bits, stereo
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
+/// A second: effects are shorter, voices and jingles longer.
+constexpr Uint32 kLongSoundBytes = kRate * kBytesPerSample;
 /// Leaves room for a voice, an effect and the music to sound together without clipping.
 constexpr double kHeadroom = 0.7;
 
@@ -46,6 +48,7 @@ public:
             if (music_) Mix_PlayMusic(music_.get(), repeats);
             return;
         }
+        forgetLongSounds();
         const int index = Mix_GroupAvailable(-1);
         const std::shared_ptr<Mix_Chunk> samples = load(file);
         if (index < 0 || !samples) return;
@@ -91,7 +94,15 @@ private:
         return it == channels_.end() ? -1 : static_cast<int>(it - channels_.begin());
     }
 
-    /// Idle channels still hold their last sound, which spares decoding one that comes again and again.
+    /// Idle channels still hold their last sound, which spares decoding an effect that comes again and again. A long
+    /// sound seldom comes twice in a row, and holding it would only tie up memory.
+    void forgetLongSounds() {
+        for (int index = 0; index < kChannels; ++index) {
+            Channel& channel = channels_.at(index);
+            if (channel.samples && channel.samples->alen > kLongSoundBytes && !Mix_Playing(index)) channel = {};
+        }
+    }
+
     std::shared_ptr<Mix_Chunk> load(const std::filesystem::path& file) const {
         const auto recent = std::ranges::find(channels_, file, &Channel::file);
         if (recent != channels_.end()) return recent->samples;

@@ -24,7 +24,7 @@ int startFrameOf(const Placement& placement, const Clip& clip) {
 }
 
 void collectClips(Node& node, std::vector<Ref<Clip>>& clips) {
-    auto* clip = dynamic_cast<Clip*>(&node);
+    auto* clip = node.asClip();
     if (clip && clip->isPlaying() && clip->totalFrames() > 1) clips.push_back(refOf(*clip));
     for (const Ref<Node>& child : node.children()) collectClips(*child, clips);
 }
@@ -138,7 +138,7 @@ void Clip::create(std::size_t slot) {
     node->blur = placement.blur;
     if (placement.hidden) node->visible = false;
     if (!placement.touchable) node->touchable = false;
-    if (auto* nested = dynamic_cast<Clip*>(node.get())) {
+    if (auto* nested = node->asClip()) {
         nested->fitted_ = placement.fit;
         if (!placement.startFrame.empty()) {
             nested->playing_ = !placement.startsStopped;
@@ -163,7 +163,7 @@ void Clip::animate(double time) {
         if (!slots_[i]) continue;
         const Placement& placement = source_.def->placements[i];
         if (placement.animated.any()) applyPose(*slots_[i], placement.poseAt(time), placement.animated);
-        auto* nested = placement.fit ? dynamic_cast<Clip*>(slots_[i].get()) : nullptr;
+        auto* nested = placement.fit ? slots_[i]->asClip() : nullptr;
         if (!nested) continue;
         const int span = std::max(1, std::min(placement.to, totalFrames()) - placement.from);
         nested->seek(1 + (time - placement.from) * (nested->totalFrames() - 1) / span);

@@ -23,6 +23,8 @@ public:
     /// From the game's own library.
     explicit Clip(const std::string& symbol);
 
+    Clip* asClip() override { return this; }
+    const Clip* asClip() const override { return this; }
     const std::string& symbol() const { return source_.def->name; }
     int currentFrame() const { return frame_; }
     int totalFrames() const { return source_.def->frames; }

@@ -71,7 +71,7 @@ Node* Node::find(std::string_view path) const {
 Clip& Node::clip(std::string_view path) const { return child<Clip>(path); }
 
 std::string Node::path() const {
-    const auto* clip = dynamic_cast<const Clip*>(this);
+    const auto* clip = asClip();
     const std::string own = name.empty() && clip ? clip->symbol() : name;
     const std::string above = parent_ ? parent_->path() : "";
     return above.empty() || own.empty() ? above + own : above + "." + own;

@@ -112,6 +112,9 @@ public:
     Owner& tweens() { return tweens_; }
     /// Reports the artworks that the node will show soon, each with its scale in the node's coordinates.
     virtual void forEachUpcoming(const std::function<void(const Art&, double scale)>&) const {}
+    /// Null unless it is a clip. Each frame looks at every node for this, and a cast would take half the frame's time.
+    virtual Clip* asClip() { return nullptr; }
+    virtual const Clip* asClip() const { return nullptr; }
 
 protected:
     virtual bool isStage() const { return false; }
