@@ -41,6 +41,17 @@ TEST(StageTest, TouchesLandOnWhatIsPaintedAndTouchable) {
     EXPECT_EQ(&stage().targetAt({10, 560}), &list);
 }
 
+TEST(StageTest, ACoverageLearntFromAnyRasterAnswersAsAPaintedOne) {
+    const std::vector<Point> points{{0, 0}, {-30, -30}, {-40, -40}, {49, 0}, {0, -49}, {-49, 45}, {80, 0}};
+    const Art painted = art::circle(50, {});
+    for (const double scale : {1.0, 0.6, 0.25}) {
+        const Art learner = art::circle(50, {});
+        learner->learnCoverage(learner->rasterise(scale));
+        for (const Point p : points)
+            EXPECT_EQ(learner->covers(p), painted->covers(p)) << scale << " " << p.x << "," << p.y;
+    }
+}
+
 TEST(StageTest, ATapNeedsPressAndReleaseOnOneNodeAndLosingFocusOnlyReleases) {
     Rig rig;
     rig.startServices();

@@ -114,18 +114,64 @@ Raster Artwork::rasterise(double scale, double blur) const {
     return raster;
 }
 
+namespace {
+
+/// A coarse picture is enough for a finger.
+constexpr double kCoverageScale = 0.25;
+
+} // namespace
+
+Artwork::Coverage::Coverage(const Raster& raster) : area(raster.area) {
+    const double scale = raster.pixels.width / area.width;
+    const int step = std::max(1, static_cast<int>(scale / kCoverageScale));
+    cellsPerUnit = scale / step;
+    width = (raster.pixels.width + step - 1) / step;
+    height = (raster.pixels.height + step - 1) / step;
+    // A cell counts as painted where any of its pixels is, as in a raster at the cells' own scale.
+    alpha.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < raster.pixels.height; ++y) {
+        for (int x = 0; x < raster.pixels.width; ++x) {
+            std::uint8_t& cell = alpha[static_cast<std::size_t>(y / step) * width + x / step];
+            cell = std::max(cell, static_cast<std::uint8_t>(raster.pixels.at(x, y) >> 24));
+        }
+    }
+}
+
+bool Artwork::Coverage::covers(Point p) const {
+    constexpr std::uint8_t kFaintestAlpha = 8;
+    const double x = (p.x - area.x) * cellsPerUnit;
+    const double y = (p.y - area.y) * cellsPerUnit;
+    if (!(x >= 0 && y >= 0 && x < width && y < height)) return false;
+    return alpha[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] >= kFaintestAlpha;
+}
+
 bool Artwork::covers(Point p) const {
-    // A coarse picture is enough for a finger.
-    constexpr double kCoverageScale = 0.25;
-    constexpr std::uint32_t kFaintestAlpha = 8;
     if (!bounds().contains(p)) return false;
     if (opaque()) return true;
-    if (!coverage_) coverage_ = rasterise(kCoverageScale);
-    const auto& [pixels, area] = *coverage_;
-    if (!area.contains(p)) return false;
-    const int x = std::min(pixels.width - 1, static_cast<int>((p.x - area.x) / area.width * pixels.width));
-    const int y = std::min(pixels.height - 1, static_cast<int>((p.y - area.y) / area.height * pixels.height));
-    return pixels.at(x, y) >> 24 >= kFaintestAlpha;
+    std::shared_ptr<const Coverage> coverage;
+    {
+        const std::lock_guard lock(coverageMutex_);
+        coverage = coverage_;
+    }
+    if (!coverage) {
+        const Raster raster = rasterise(kCoverageScale);
+        if (raster.pixels.width == 0) return false;
+        coverage = std::make_shared<const Coverage>(raster);
+        const std::lock_guard lock(coverageMutex_);
+        coverage_ = coverage;
+    }
+    return coverage->covers(p);
+}
+
+void Artwork::learnCoverage(const Raster& raster) const {
+    if (opaque() || raster.pixels.width == 0 || raster.pixels.width < kCoverageScale * raster.area.width) return;
+    {
+        const std::lock_guard lock(coverageMutex_);
+        if (coverage_) return;
+    }
+    auto coverage = std::make_shared<const Coverage>(raster);
+    const std::lock_guard lock(coverageMutex_);
+    if (!coverage_) coverage_ = std::move(coverage);
 }
 
 Art art::rectangle(const Rect& rect, Fill fill, double cornerRadius) {

@@ -6,6 +6,7 @@
 #include "platform/display/Pixels.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,14 +43,31 @@ public:
     virtual std::optional<Fill> solid() const { return std::nullopt; }
     /// Set for one picture of a video, which is shown once: its pixels are stretched over the bounds as they are.
     virtual const Pixels* videoFrame() const { return nullptr; }
-    /// Whether something is painted at the point. Game thread only.
+    /// Whether something is painted at the point. The first call paints the artwork, unless `learnCoverage` came
+    /// first.
     virtual bool covers(Point p) const;
+    /// Takes what `covers` needs from an unblurred raster of the whole artwork that was made for another use, so that
+    /// a touch need not wait for painting. Any thread.
+    void learnCoverage(const Raster& raster) const;
 
     /// At `scale` pixels per unit, or as near as the largest texture allows; `blur` is in units.
     Raster rasterise(double scale, double blur = 0) const;
 
 private:
-    mutable std::optional<Raster> coverage_;
+    /// The alpha of a coarse raster.
+    struct Coverage {
+        explicit Coverage(const Raster& raster);
+        bool covers(Point p) const;
+
+        int width = 0;
+        int height = 0;
+        Rect area;
+        double cellsPerUnit = 0;
+        std::vector<std::uint8_t> alpha;
+    };
+
+    mutable std::mutex coverageMutex_;
+    mutable std::shared_ptr<const Coverage> coverage_;
 };
 
 using Art = std::shared_ptr<const Artwork>;

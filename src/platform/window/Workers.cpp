@@ -32,6 +32,7 @@ void Workers::work(const std::stop_token& stop) {
         lock.unlock();
         if (job) {
             Raster raster = job->art->rasterise(job->scale, job->blur);
+            if (job->blur == 0) job->art->learnCoverage(raster);
             std::vector<Strip> strips = stripsOf(raster.pixels);
             job->result.set_value({std::move(raster), std::move(strips)});
         }
