@@ -4,6 +4,7 @@
 #include "SceneActivity.h"
 #include "controller/sound/SoundCtrller.h"
 #include "ui/base/HookLayer.h"
+#include "vo/GameData.h"
 
 namespace wok {
 
@@ -19,7 +20,7 @@ constexpr const char* kQuestion = "SD_CONFIRM_ABORT";
 
 } // namespace
 
-AbortConfirm::AbortConfirm() : Clip("AbortConfirm"), content_(child("content")) {
+AbortConfirm::AbortConfirm() : Clip("AbortConfirm"), content_(child("content")), guest_(content_.clip("guest")) {
     addChildAt(std::make_shared<HookLayer>(kBackdrop), 0);
     visible = false;
     for (const bool yes : {true, false}) {
@@ -30,6 +31,7 @@ AbortConfirm::AbortConfirm() : Clip("AbortConfirm"), content_(child("content")) 
 
 void AbortConfirm::show(Answer onAnswer) {
     callback_ = std::move(onAnswer);
+    guest_.gotoAndStop(GameData::customerIdx);
     visible = true;
     touchChildren = false;
     // The dialog outlives the game scenes, whose clips are all stopped when they are left.

@@ -1,4 +1,4 @@
-// The give-up dialog: it asks by voice and picture whether the customer is really to be sent away.
+// The give-up dialog: it asks by voice and by the customer's sad face whether the customer is really to be sent away.
 #pragma once
 
 #include "platform/Runtime.h"
@@ -21,6 +21,8 @@ private:
     void answer(Node& button, bool yes);
 
     Node& content_;
+    /// One frame for each customer.
+    Clip& guest_;
     Answer callback_;
     Owner motion_;
 };

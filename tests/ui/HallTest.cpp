@@ -64,6 +64,7 @@ TEST(Hall, TheOrderSurvivesCloseAndNoAndIsConfirmedOnce) {
 
     game.rig.tap(Rig::toStage({1364, 516}));
     game.tap("btnExit");
+    EXPECT_EQ(game.node("AbortConfirm").clip("content.guest").currentFrame(), GameData::customerIdx);
     game.tap("btnNo");
     game.rig.run(1.1);
     EXPECT_FALSE(Rig::showing("AbortConfirm"));
