@@ -122,17 +122,21 @@ constexpr double kCoverageScale = 0.25;
 } // namespace
 
 Artwork::Coverage::Coverage(const Raster& raster) : area(raster.area) {
-    const double scale = raster.pixels.width / area.width;
+    const Pixels& pixels = raster.pixels;
+    if (pixels.width == 0) return;
+    const double scale = pixels.width / area.width;
     const int step = std::max(1, static_cast<int>(scale / kCoverageScale));
     cellsPerUnit = scale / step;
-    width = (raster.pixels.width + step - 1) / step;
-    height = (raster.pixels.height + step - 1) / step;
+    width = (pixels.width + step - 1) / step;
+    height = (pixels.height + step - 1) / step;
     // A cell counts as painted where any of its pixels is, as in a raster at the cells' own scale.
     alpha.resize(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < raster.pixels.height; ++y) {
-        for (int x = 0; x < raster.pixels.width; ++x) {
-            std::uint8_t& cell = alpha[static_cast<std::size_t>(y / step) * width + x / step];
-            cell = std::max(cell, static_cast<std::uint8_t>(raster.pixels.at(x, y) >> 24));
+    for (int y = 0; y < pixels.height; ++y) {
+        std::uint8_t* cell = &alpha[static_cast<std::size_t>(y / step) * width];
+        for (int x = 0; x < pixels.width; ++cell) {
+            for (const int end = std::min(x + step, pixels.width); x < end; ++x) {
+                *cell = std::max(*cell, static_cast<std::uint8_t>(pixels.at(x, y) >> 24));
+            }
         }
     }
 }
@@ -148,30 +152,25 @@ bool Artwork::Coverage::covers(Point p) const {
 bool Artwork::covers(Point p) const {
     if (!bounds().contains(p)) return false;
     if (opaque()) return true;
-    std::shared_ptr<const Coverage> coverage;
-    {
-        const std::lock_guard lock(coverageMutex_);
-        coverage = coverage_;
-    }
-    if (!coverage) {
-        const Raster raster = rasterise(kCoverageScale);
-        if (raster.pixels.width == 0) return false;
-        coverage = std::make_shared<const Coverage>(raster);
-        const std::lock_guard lock(coverageMutex_);
-        coverage_ = coverage;
-    }
+    std::shared_ptr<const Coverage> coverage = knownCoverage();
+    if (!coverage) coverage = keepCoverage(std::make_shared<const Coverage>(rasterise(kCoverageScale)));
     return coverage->covers(p);
 }
 
 void Artwork::learnCoverage(const Raster& raster) const {
-    if (opaque() || raster.pixels.width == 0 || raster.pixels.width < kCoverageScale * raster.area.width) return;
-    {
-        const std::lock_guard lock(coverageMutex_);
-        if (coverage_) return;
-    }
-    auto coverage = std::make_shared<const Coverage>(raster);
+    if (opaque() || raster.pixels.width < kCoverageScale * raster.area.width || knownCoverage()) return;
+    keepCoverage(std::make_shared<const Coverage>(raster));
+}
+
+std::shared_ptr<const Artwork::Coverage> Artwork::knownCoverage() const {
     const std::lock_guard lock(coverageMutex_);
-    if (!coverage_) coverage_ = std::move(coverage);
+    return coverage_;
+}
+
+std::shared_ptr<const Artwork::Coverage> Artwork::keepCoverage(std::shared_ptr<const Coverage> made) const {
+    const std::lock_guard lock(coverageMutex_);
+    if (!coverage_) coverage_ = std::move(made);
+    return coverage_;
 }
 
 Art art::rectangle(const Rect& rect, Fill fill, double cornerRadius) {

@@ -66,6 +66,10 @@ private:
         std::vector<std::uint8_t> alpha;
     };
 
+    std::shared_ptr<const Coverage> knownCoverage() const;
+    /// The one that was there first, or else `made`.
+    std::shared_ptr<const Coverage> keepCoverage(std::shared_ptr<const Coverage> made) const;
+
     mutable std::mutex coverageMutex_;
     mutable std::shared_ptr<const Coverage> coverage_;
 };
