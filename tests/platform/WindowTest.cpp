@@ -49,6 +49,44 @@ clip Scene
     EXPECT_TRUE(window.draw());
 }
 
+TEST(WindowTest, LivingMotionIsPaintedAtTheRateItNeedsAndAllElseAtOnce) {
+    Window window({.size = {400, 300}, .offscreen = true});
+    Rig rig({.width = 400, .height = 300});
+    const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+clip Scene
+  box rect=0,0,400,300 color=#FFF4DC
+  put Pet name=pet at=100,100
+  box name=ball rect=0,0,40,40 color=#E2483D at=300,200
+
+clip Pet frames=60 alive=20
+  box rect=-30,-30,60,60 color=#3B7BC8
+    key 30 x=60 ease=linear
+    key 60 x=0 ease=linear
+)"}});
+    const Ref<Clip> scene = library->makeClip("Scene");
+    stage().addChild(scene);
+    ASSERT_TRUE(window.draw());
+
+    int painted = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.frame();
+        painted += window.draw() > 0;
+    }
+    EXPECT_EQ(painted, 10);
+    // Only one frame late at most, and what carries the pet or anything else moves at once.
+    rig.frame();
+    for (const char* moved : {"pet", "ball"}) {
+        Node& node = scene->child(moved);
+        node.y += 3;
+        EXPECT_TRUE(window.draw()) << moved;
+        const Rect box = node.globalBounds();
+        const Pixels shown = window.readPixels({400, 300});
+        const int x = static_cast<int>(box.x + box.width / 2);
+        EXPECT_EQ(shown.at(x, static_cast<int>(box.y) + 1), node.art ? 0xFFE2483D : 0xFF3B7BC8) << moved;
+        EXPECT_EQ(shown.at(x, static_cast<int>(box.y) - 2), 0xFFFFF4DC) << moved;
+    }
+}
+
 TEST(WindowTest, ALargePictureShowsNoSeamsWhereItIsCutUp) {
     Window window({.size = {1000, 800}, .offscreen = true});
     Rig rig({.width = 1000, .height = 800});

@@ -33,6 +33,7 @@ void collectClips(Node& node, std::vector<Ref<Clip>>& clips) {
 
 Clip::Clip(ClipSource source) : source_(std::move(source)), slots_(source_.def->placements.size()) {
     playing_ = !stopsAt(1);
+    aliveRate = source_.def->aliveRate;
     syncChildren();
     animate(1);
 }

@@ -150,6 +150,7 @@ private:
         def.where = head.where();
         def.className = head.take("class").value_or(def.name);
         const std::optional<std::string> frames = head.take("frames");
+        if (const std::optional<std::string> rate = head.take("alive")) def.aliveRate = head.frame(*rate);
         head.finish();
         while (ClipLine* line = nextUnder(head.indent())) {
             const std::string word = line->takeWord("a keyword");

@@ -65,6 +65,8 @@ struct ClipDef {
     std::string where;
     std::string className;
     int frames = 1;
+    /// See `Node::aliveRate`.
+    int aliveRate = 0;
     std::vector<std::pair<std::string, int>> labels;
     std::vector<int> stops;
     std::vector<Placement> placements;

@@ -25,7 +25,7 @@ public:
         if (node.scrollRect) {
             state.area = state.area.intersection(state.matrix.apply(*node.scrollRect));
             if (state.area.empty()) return;
-            open(Kind::PushClip, state.area);
+            open(Kind::PushClip, state);
         }
         if (node.art) draw(node.art, state);
         for (const Ref<Node>& child : node.children()) {
@@ -45,6 +45,10 @@ private:
         if (!state.matrix.invertible()) return;
         if (node.tint != kWhite) state.tint = multiply(state.tint, node.tint);
         state.blur += node.blur;
+        if (node.aliveRate > 0) {
+            if (state.alive.rate == 0) state.alive = {.matrix = state.matrix, .alpha = state.alpha};
+            state.alive.rate = node.aliveRate;
+        }
 
         const Node* mask = node.mask();
         if (!mask) return content(node, state);
@@ -58,16 +62,16 @@ private:
                 DrawOp inside = state;
                 inside.area = state.area.intersection(part->bounds(maskMatrix * part->matrix())).wholePixels();
                 if (inside.area.empty()) continue;
-                open(Kind::PushClip, inside.area);
+                open(Kind::PushClip, inside);
                 content(node, inside);
                 close(Kind::PopClip);
             }
             return;
         }
-        open(Kind::BeginMasked, state.area);
+        open(Kind::BeginMasked, state);
         content(node, state);
-        list.push_back({.kind = Kind::BeginMask});
-        content(*mask, {.matrix = maskMatrix, .area = state.area});
+        list.push_back({.kind = Kind::BeginMask, .alive = state.alive});
+        content(*mask, {.matrix = maskMatrix, .area = state.area, .alive = state.alive});
         close(Kind::EndMasked);
     }
 
@@ -84,9 +88,10 @@ private:
         list.push_back(std::move(op));
     }
 
-    void open(Kind kind, const Rect& area) {
+    /// Opens a clip or a masked group with the area and the alive node of `state`.
+    void open(Kind kind, const DrawOp& state) {
         ++depth_;
-        list.push_back({.kind = kind, .area = area});
+        list.push_back({.kind = kind, .area = state.area, .alive = state.alive});
     }
     void close(Kind kind) {
         --depth_;

@@ -6,6 +6,16 @@
 namespace wok {
 
 struct DrawOp {
+    /// Set under a node with an `aliveRate`: where the outermost such node stands and how it is blended, and the
+    /// rate of the nearest.
+    struct Alive {
+        Matrix matrix;
+        double alpha = 1;
+        int rate = 0;
+
+        bool operator==(const Alive&) const = default;
+    };
+
     /// A masked node is BeginMasked, its own orders, BeginMask, the mask's orders, EndMasked.
     enum class Kind { Draw, PushClip, PopClip, BeginMasked, BeginMask, EndMasked };
 
@@ -17,6 +27,7 @@ struct DrawOp {
     double blur = 0;
     /// PushClip and BeginMasked: the pixels outside which nothing shows.
     Rect area;
+    Alive alive;
 
     bool operator==(const DrawOp&) const = default;
 };

@@ -40,6 +40,9 @@ public:
     bool touchChildren = true;
     /// Whether its pictures are kept ready while it is hidden. Overlays that are seldom opened save the memory.
     bool preload = true;
+    /// The frames a second that are enough for the motion under it, where that motion only shows that it is alive:
+    /// breathing, swaying, blinking. 0 where motion needs every frame. What moves the node itself needs every frame.
+    int aliveRate = 0;
 
     Point position() const { return {x, y}; }
     void setPosition(Point p);

@@ -145,4 +145,20 @@ std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen) {
 
 bool looksAlike(const DrawList& before, const DrawList& after) { return std::ranges::equal(before, after, alike); }
 
+int aliveRate(const DrawList& before, const DrawList& after) {
+    if (before.size() != after.size()) return 0;
+    int rate = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const DrawOp& a = before[i];
+        const DrawOp& b = after[i];
+        if (a == b) continue;
+        // The pose and the picture are the timeline's; a tint, a blur or a clip is not.
+        const bool alive = a.alive.rate > 0 && a.alive == b.alive && a.kind == b.kind && a.tint == b.tint &&
+                           a.blur == b.blur && a.area == b.area;
+        if (!alive) return 0;
+        rate = std::max(rate, b.alive.rate);
+    }
+    return rate;
+}
+
 } // namespace wok

@@ -31,4 +31,14 @@ std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen);
 /// can wait for a larger step.
 bool looksAlike(const DrawList& before, const DrawList& after);
 
+/// The frames a second that are enough to show how `after` differs from `before`, where it differs only by motion
+/// that shows something alive (see `Node::aliveRate`): the highest rate among the changed orders. 0 where something
+/// else changed, such as what carries a living thing.
+int aliveRate(const DrawList& before, const DrawList& after);
+
+/// The frames a second that are enough to show how `after` differs from `before`, where it differs only by motion
+/// that shows something alive (see `Node::aliveRate`): the highest rate among the changed orders. 0 where something
+/// else changed, such as what carries a living thing.
+int aliveRate(const DrawList& before, const DrawList& after);
+
 } // namespace wok

@@ -30,6 +30,8 @@ bool fitsPixels(const Rect& texture, const Rect& box) {
                      std::abs(box.width - texture.width), std::abs(box.height - texture.height)}) < kUnseen;
 }
 
+constexpr int kFramesPerSecond = 60;
+
 } // namespace
 
 double GpuPainter::paint(DrawList list, bool texturesChanged) {
@@ -47,8 +49,12 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
             waiting_ = std::move(list);
             return 0;
         }
+        // Motion that only shows life is painted as often as it needs.
+        const int rate = aliveRate(shown_->orders, list);
+        if (rate > 0 && ++late_ < kFramesPerSecond / rate) return 0;
     }
     waiting_.clear();
+    late_ = 0;
 
     PaintedList next{.orders = std::move(list)};
     prepareLayers(next.orders);

@@ -57,6 +57,8 @@ private:
     std::optional<PaintedList> shown_;
     /// The list of the last frame that was left unpainted.
     DrawList waiting_;
+    /// How many frames what was painted last has stood although living things moved.
+    int late_ = 0;
     std::vector<Target> targets_;
     std::vector<SDL_Vertex> vertices_;
     /// One texture takes all the pictures of a video in turn; it holds `videoFrame_`.
