@@ -1,6 +1,7 @@
 #include "platform/window/GpuPainter.h"
 
 #include <numeric>
+#include <set>
 
 namespace wok {
 
@@ -31,6 +32,8 @@ bool fitsPixels(const Rect& texture, const Rect& box) {
 }
 
 constexpr int kFramesPerSecond = 60;
+/// Painted frames after which a texture that none of them used is given back.
+constexpr int kUnusedFrames = 60;
 
 } // namespace
 
@@ -70,7 +73,9 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     if (whole) {
         // The copy of the frame would cost as much as a layer of pictures.
         paintArea(next, screen, nullptr);
+        if (++wholeFrames_ > kUnusedFrames) frame_.reset();
     } else {
+        wholeFrames_ = 0;
         if (!frame_) {
             frame_.reset(
                 SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
@@ -110,16 +115,18 @@ void GpuPainter::prepareLayers(const DrawList& list) {
     // Grown in big steps, so that a mask that swells does not make a texture a frame; and before painting, so that
     // each rectangle of a frame is painted with layers of one size.
     constexpr int kStep = 256;
+    std::set<std::size_t> used;
     const auto grow = [&](std::size_t depth, const Rect& area) {
         const SDL_Rect needed = pixelsOf(area, {});
-        Texture& layer = layers_[depth];
+        Layer& layer = layers_[depth];
+        used.insert(depth);
         int width = 0;
         int height = 0;
-        if (layer) SDL_QueryTexture(layer.get(), nullptr, nullptr, &width, &height);
+        if (layer.texture) SDL_QueryTexture(layer.texture.get(), nullptr, nullptr, &width, &height);
         if (width >= needed.w && height >= needed.h) return;
-        layer.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      std::max(width, (needed.w / kStep + 1) * kStep),
-                                      std::max(height, (needed.h / kStep + 1) * kStep)));
+        layer.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              std::max(width, (needed.w / kStep + 1) * kStep),
+                                              std::max(height, (needed.h / kStep + 1) * kStep)));
     };
     // Depths as in `targets_`, where the frame is the first.
     std::size_t depth = 1;
@@ -137,6 +144,8 @@ void GpuPainter::prepareLayers(const DrawList& list) {
         case Kind::EndMasked: depth -= 2; break;
         }
     }
+    for (auto& [at, layer] : layers_) layer.unusedFrames = used.contains(at) ? 0 : layer.unusedFrames + 1;
+    std::erase_if(layers_, [](const auto& item) { return item.second.unusedFrames > kUnusedFrames; });
 }
 
 void GpuPainter::paintArea(const PaintedList& list, const Rect& area, SDL_Texture* target) {
@@ -271,7 +280,7 @@ void GpuPainter::apply() {
 
 void GpuPainter::pushLayer(const Rect& area) {
     const SDL_Rect needed = pixelsOf(area, {});
-    push({layers_.at(targets_.size()).get(),
+    push({layers_.at(targets_.size()).texture.get(),
           {1.0 * needed.x, 1.0 * needed.y},
           area.intersection(targets_.back().clip),
           area});
