@@ -193,10 +193,11 @@ TEST(WindowTest, APictureFromOutsideShowsWhenReadyIsGivenUpWhenSlowAndHoldsUpNei
     EXPECT_TRUE(slow->release()) << "the exit waited for the picture";
 }
 
-/// Two painters on one GL renderer without a display, and one texture cache: one paints what changed, the other all.
+/// Two painters on one GL renderer without a display, and one texture cache: one paints what changed, straight onto
+/// the screen or into a frame that it copies there, and the other paints all.
 class TwoPainters {
 public:
-    explicit TwoPainters(PixelSize size) : size_(size) {
+    TwoPainters(PixelSize size, bool ontoTheScreen) : size_(size) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -204,8 +205,8 @@ public:
         window_.reset(SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL));
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
         textures_ = std::make_unique<TextureCache>(*renderer_);
-        changes_ = std::make_unique<GpuPainter>(*renderer_, *textures_);
-        whole_ = std::make_unique<GpuPainter>(*renderer_, *textures_);
+        changes_ = std::make_unique<GpuPainter>(*renderer_, *textures_, ontoTheScreen);
+        whole_ = std::make_unique<GpuPainter>(*renderer_, *textures_, false);
     }
     TwoPainters(const TwoPainters&) = delete;
     TwoPainters& operator=(const TwoPainters&) = delete;
@@ -248,10 +249,12 @@ private:
     std::unique_ptr<GpuPainter> whole_;
 };
 
-TEST(WindowTest, PaintingWhatChangedLooksLikePaintingAllThroughADish) {
+class PaintingWhatChanged : public testing::TestWithParam<bool> {};
+
+TEST_P(PaintingWhatChanged, LooksLikePaintingAllThroughADish) {
     // Not of the canvas's shape, so that the bars around it are painted too.
     constexpr PixelSize kScreen{640, 400};
-    TwoPainters painters(kScreen);
+    TwoPainters painters(kScreen, GetParam());
     Rig rig({.width = kScreen.width, .height = kScreen.height, .orders = {1}});
     rig.launch();
     int painted = 0;
@@ -271,6 +274,9 @@ TEST(WindowTest, PaintingWhatChangedLooksLikePaintingAllThroughADish) {
     // Many frames paint a part of the screen only.
     EXPECT_GT(partly, 300) << painted;
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowTest, PaintingWhatChanged, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OntoTheScreen" : "IntoAKeptFrame"; });
 
 } // namespace
 } // namespace wok::test

@@ -10,9 +10,6 @@ using Kind = DrawOp::Kind;
 constexpr std::size_t kLookAhead = 8;
 /// Painting a rectangle costs a walk over the list and the setting up of its pixels, about what this many pixels cost.
 constexpr double kPixelsOfAPass = 64 * 64 * 4;
-/// Past this share of the screen, painting it whole costs less. On Mesa's CPU driver the copy of a kept frame costs
-/// about as much as painting the hall whole.
-constexpr double kMostOfTheScreen = 0.1;
 /// Motion that can wait for a later frame: less than this in pixels, or in opacity.
 constexpr double kUnseenShift = 0.5;
 constexpr double kUnseenAlpha = 1.0 / 256;
@@ -118,7 +115,7 @@ std::vector<Rect> changedAreas(const PaintedList& before, const PaintedList& aft
     return Comparison(before, after).areas();
 }
 
-std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen) {
+std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen, double most) {
     std::vector<Rect> result;
     double total = 0;
     for (Rect area : areas) {
@@ -139,7 +136,7 @@ std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen) {
         total += areaOf(area);
         result.push_back(area);
     }
-    if (total > kMostOfTheScreen * areaOf(screen)) return {screen};
+    if (total > most * areaOf(screen)) return {screen};
     return result;
 }
 

@@ -24,8 +24,9 @@ struct PaintedList {
 /// changed, was taken out or was put in.
 std::vector<Rect> changedAreas(const PaintedList& before, const PaintedList& after);
 
-/// Joins the rectangles that would take less time painted as one; all of `screen` once they cover most of it.
-std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen);
+/// Joins the rectangles that would take less time painted as one; all of `screen` once they cover more than the share
+/// `most` of it.
+std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen, double most);
 
 /// Whether each order of `after` stands less than a pixel from its place in `before`, looking alike, so that a frame
 /// can wait for a larger step.

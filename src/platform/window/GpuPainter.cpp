@@ -32,6 +32,10 @@ bool fitsPixels(const Rect& texture, const Rect& box) {
 }
 
 constexpr int kFramesPerSecond = 60;
+/// Past this share of the screen, painting it whole costs less: where the screen keeps its pixels, and where a kept
+/// frame is copied to it. On Mesa's CPU driver that copy costs about as much as painting the hall whole.
+constexpr double kMostOfAKeptScreen = 0.5;
+constexpr double kMostOfACopiedFrame = 0.1;
 /// Painted frames after which a texture that none of them used is given back.
 constexpr int kUnusedFrames = 60;
 
@@ -64,13 +68,17 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     next.painted.reserve(next.orders.size());
     for (const DrawOp& op : next.orders) next.painted.push_back(place(op));
     const Rect screen{0, 0, 1.0 * size.x, 1.0 * size.y};
-    std::vector<Rect> areas = shown_ ? joined(changedAreas(*shown_, next), screen) : std::vector{screen};
+    std::vector<Rect> areas =
+        shown_ ? joined(changedAreas(*shown_, next), screen, keepsPixels_ ? kMostOfAKeptScreen : kMostOfACopiedFrame)
+               : std::vector{screen};
     if (areas.empty()) {
         shown_ = std::move(next);
         return 0;
     }
     const bool whole = areas.size() == 1 && areas.front() == screen;
-    if (whole) {
+    if (keepsPixels_) {
+        for (const Rect& area : areas) paintArea(next, area, nullptr);
+    } else if (whole) {
         // The copy of the frame would cost as much as a layer of pictures.
         paintArea(next, screen, nullptr);
         if (++wholeFrames_ > kUnusedFrames) frame_.reset();
@@ -84,7 +92,7 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
         if (!kept_) areas = {screen};
         for (const Rect& area : areas) paintArea(next, area, frame_.get());
     }
-    kept_ = !whole;
+    kept_ = !keepsPixels_ && !whole;
     shown_ = std::move(next);
     return std::transform_reduce(areas.begin(), areas.end(), 0.0, std::plus{},
                                  [](const Rect& r) { return r.width * r.height; });

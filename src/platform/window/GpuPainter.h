@@ -1,6 +1,7 @@
 // Paints a draw list with SDL's GL renderer, from cached textures with premultiplied alpha. Where little changes, it
-// paints again only the rectangles in which a new list differs from the one painted last, into a frame that it keeps
-// and copies to the screen; where most of the screen changes, it paints all of it straight onto the screen.
+// paints again only the rectangles in which a new list differs from the one painted last: straight onto the screen
+// where that keeps its pixels from one frame to the next, and else into a frame that it keeps and copies to the screen.
+// Where most of the screen changes, it paints all of it onto the screen.
 #pragma once
 
 #include "platform/window/Changes.h"
@@ -9,7 +10,9 @@ namespace wok {
 
 class GpuPainter {
 public:
-    GpuPainter(SDL_Renderer& renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+    /// `keepsPixels`: what is painted on the screen stays there after it is shown.
+    GpuPainter(SDL_Renderer& renderer, TextureCache& textures, bool keepsPixels)
+        : renderer_(renderer), textures_(textures), keepsPixels_(keepsPixels) {}
 
     /// Paints the frame where it differs from the list, and gives the pixels painted. Nothing is painted where the list
     /// is the same, or while it only moves by less than can be seen; unless textures changed.
@@ -49,9 +52,10 @@ private:
 
     SDL_Renderer& renderer_;
     TextureCache& textures_;
+    const bool keepsPixels_;
     SDL_Point size_{};
     Texture frame_;
-    /// Whether the frame holds what was painted last, rather than the screen alone.
+    /// Whether the kept frame holds what was painted last, rather than the screen alone.
     bool kept_ = false;
     /// What was painted last.
     std::optional<PaintedList> shown_;

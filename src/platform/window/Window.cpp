@@ -5,6 +5,8 @@
 #include "platform/window/GpuPainter.h"
 #include "platform/window/Input.h"
 
+#include <EGL/egl.h>
+
 namespace wok {
 
 namespace {
@@ -24,6 +26,8 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        // EGL can be asked to keep the screen's pixels from one frame to the next; see `screenKeepsPixels`.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
@@ -99,6 +103,18 @@ SDL_Renderer* openRenderer(SDL_Window& window) {
     return renderer;
 }
 
+/// Whether what is painted stays on the screen after it is shown, so that a frame need paint only what changed. EGL is
+/// asked to keep it, where its surface allows; SDL's offscreen driver draws into a single buffer that is never swapped.
+bool screenKeepsPixels() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return true;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint behaviour = 0;
+    return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+           eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
 } // namespace
 
 void showFaultBox(const std::string& title, const std::string& message) {
@@ -117,7 +133,7 @@ struct Window::Parts {
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window;
     std::unique_ptr<SDL_Renderer, Releaser<SDL_DestroyRenderer>> renderer;
     TextureCache textures{*renderer};
-    GpuPainter painter{*renderer, textures};
+    GpuPainter painter{*renderer, textures, screenKeepsPixels()};
     Input input;
     /// Whether the window's frame is known to be on screen, or it has none.
     bool framed;
