@@ -34,7 +34,7 @@ bool fitsPixels(const Rect& texture, const Rect& box) {
 constexpr int kFramesPerSecond = 60;
 /// Past this share of the screen, painting it whole costs less: where the screen keeps its pixels, and where a kept
 /// frame is copied to it. On Mesa's CPU driver that copy costs about as much as painting the hall whole.
-constexpr double kMostOfAKeptScreen = 0.5;
+constexpr double kMostOfAKeptScreen = 0.7;
 constexpr double kMostOfACopiedFrame = 0.1;
 /// Painted frames after which a texture that none of them used is given back.
 constexpr int kUnusedFrames = 60;
