@@ -4,6 +4,7 @@ A recogniser writes down each line, a classifier guesses who speaks it from the 
 the largest leap between two voiced frames. Any version of the files can be measured, so old and new compare.
 """
 
+import functools
 import re
 import subprocess
 
@@ -61,8 +62,16 @@ class Recogniser:
 SPELLINGS = {"szechuan": "sichuan", "szechwan": "sichuan"}  # other ways of writing what was said
 
 
+@functools.cache
+def _normaliser():
+    from transformers import WhisperTokenizer
+
+    return WhisperTokenizer.from_pretrained(RECOGNISER).normalize
+
+
 def english_words(text):
-    return [SPELLINGS.get(word, word) for word in re.findall(r"[a-z']+", text.lower().replace("-", " "))]
+    """The words as the recogniser's own normaliser writes them, so that "I'm" and "I am" are the same words."""
+    return [SPELLINGS.get(word, word) for word in _normaliser()(text).split()]
 
 
 def hanzi(text):
