@@ -14,24 +14,31 @@ import praat
 from audio import RATE, audible, duration, mix, trim
 
 MODELS = "rhasspy/piper-voices"
-PITCH_RANGES = {"ljspeech": (110, 400), "cori": (110, 400), "john": (65, 260)}
+# Each reader's accent, the quality of its network and the range of its pitch in Hz.
+READERS = {
+    "kristin": ("en_US", "medium", (90, 350)),
+    "ljspeech": ("en_US", "medium", (110, 400)),
+    "cori": ("en_GB", "high", (110, 400)),
+    "bryce": ("en_US", "medium", (70, 300)),
+    "john": ("en_US", "medium", (65, 260)),
+    "norman": ("en_US", "medium", (60, 250)),
+}
 LIVELINESS = 1.15  # the readers are calm: their intervals are widened by this factor
 PAUSE = 0.14  # seconds between sentences
 SPEAKING = (0.667, 0.8)  # the model's noise and rhythm variation
-SAID_AS = {"Sichuan": "Setch-wahn", "Kung": "Koong"}  # words that the phonemizer does not know
+SAID_AS = {"Sichuan": "Sesh-wan", "Kung": "Koong"}  # words that the phonemizer does not know
 
 
 @functools.cache
 def _model(reader):
     """The reader's network, its phoneme numbers and its espeak voice, downloaded once by name."""
-    language = {"cori": "en_GB", "ljspeech": "en_US", "john": "en_US"}[reader]
-    quality = "high" if reader == "cori" else "medium"
+    language, quality, _ = READERS[reader]
     stem = f"en/{language}/{reader}/{quality}/{language}-{reader}-{quality}"
     config = json.loads(open(hf_hub_download(MODELS, stem + ".onnx.json"), encoding="utf-8").read())
     options = onnxruntime.SessionOptions()
     options.intra_op_num_threads = options.inter_op_num_threads = 1
     network = onnxruntime.InferenceSession(hf_hub_download(MODELS, stem + ".onnx"), options)
-    return network, config["phoneme_id_map"], "en-us" if language == "en_US" else "en", config["audio"]["sample_rate"]
+    return network, config["phoneme_id_map"], config["espeak"]["voice"], config["audio"]["sample_rate"]
 
 
 def _read(text, reader, pace):
@@ -55,7 +62,8 @@ def _read(text, reader, pace):
 
 def speak(text, voice):
     x = _read(text, voice.reader, voice.pace)
-    times, hz = praat.track(x, PITCH_RANGES[voice.reader])
+    pitch_range = READERS[voice.reader][2]
+    times, hz = praat.track(x, pitch_range)
     semitones = ndimage.median_filter(12 * np.log2(hz / np.median(hz)), 5, mode="nearest")
     melody = zip(times, voice.pitch * 2 ** (LIVELINESS * np.clip(semitones, -7, 7) / 12))
-    return trim(praat.reshape(x, PITCH_RANGES[voice.reader], melody, voice.formants))
+    return trim(praat.reshape(x, pitch_range, melody, voice.formants))

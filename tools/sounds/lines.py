@@ -16,15 +16,16 @@ class Voice:
     reader: str = ""  # the neural voice that an English character starts from
 
 
-# Three readers for seven characters: those who share one differ most in pitch and head size.
+# Six readers for seven characters, the clearest for the rabbit, who says most lines. The monkey and the cat share a
+# reader and differ most in pitch, head size and pace; the others are moved no further than their animal needs.
 ENGLISH = {
-    "rabbit": Voice(262, 1.03, 1.00, "ljspeech"),
-    "bird": Voice(335, 1.12, 1.06, "cori"),
-    "panda": Voice(104, 1.00, 0.90, "john"),
-    "monkey": Voice(305, 1.13, 1.08, "ljspeech"),
-    "dog": Voice(145, 1.08, 1.02, "john"),
-    "lion": Voice(84, 0.91, 0.94, "john"),
-    "cat": Voice(262, 0.97, 0.94, "cori"),
+    "rabbit": Voice(220, 1.03, 1.00, "kristin"),
+    "bird": Voice(320, 1.08, 1.06, "cori"),
+    "panda": Voice(100, 0.97, 0.92, "norman"),
+    "monkey": Voice(300, 1.10, 1.08, "ljspeech"),
+    "dog": Voice(165, 1.04, 1.20, "bryce"),
+    "lion": Voice(88, 0.93, 0.94, "john"),
+    "cat": Voice(240, 0.98, 0.98, "ljspeech"),
 }
 
 # One recorded speaker for seven characters: each pair differs by 2.5 semitones or a tenth in head size at least.
