@@ -7,7 +7,6 @@ import numpy as np
 
 import listening
 import mandarin
-import praat
 from audio import ASSETS, RATE, audible, duration, envelope, loudness, read, rms, to_db
 from catalogue import CATALOGUE, time_limit
 from lines import MANDARIN, read_lines
@@ -46,28 +45,11 @@ def signal_faults(name):
     return [f"{name} {fault}" for fault in faults]
 
 
-def _has_tone(tone, semitones):
-    """Whether a vowel's pitch, in semitones about the speaker's middle, has the shape of that tone."""
-    start, middle, end = (np.median(third) for third in np.array_split(semitones, 3))
-    return {1: abs(end - start) < 1.5 and middle > 2,
-            2: end - start > 2,
-            3: middle < -3.5,
-            4: start - end > 2.5}[tone]
-
-
-def tone_faults(line):
-    """Tracks the pitch of a Mandarin line, spoken afresh so that each syllable's place is known."""
-    if len(mandarin.parse(line.pinyin)) != len(re.findall(r"\w", line.hanzi)):
+def syllable_faults(line):
+    """A Mandarin line must give every character its syllable, or the tones fall on the wrong words."""
+    if len(mandarin.syllables(line.pinyin)) != len(re.findall(r"\w", line.hanzi)):
         return [f"{line.id}: the pinyin and the hanzi differ in length"]
-    voice = MANDARIN[line.speaker]
-    x, vowels = mandarin.perform(line.pinyin, voice)
-    times, hz = praat.track(x, (voice.pitch * 0.55, voice.pitch * 1.8))
-    faults = []
-    for syllable, start, end in vowels:
-        semitones = 12 * np.log2(hz[(times > start) & (times < end - 0.015)] / voice.pitch)
-        if syllable.tone != mandarin.NEUTRAL and (len(semitones) < 6 or not _has_tone(syllable.tone, semitones)):
-            faults.append(f"{line.id}: {syllable.pinyin}{syllable.tone} does not have its tone")
-    return faults
+    return []
 
 
 def _voices(names):
@@ -151,7 +133,7 @@ def report(names, pool, against=None):
         print("Words wrong (English) or characters wrong (Mandarin), by speaker:", _table(columns), sep="\n")
 
     faults = sum(pool.map(signal_faults, names), [])
-    faults += sum(pool.map(tone_faults, [line for line in lines if line.id in names]), [])
+    faults += sum((syllable_faults(line) for line in lines if line.id in names), [])
     for line in lines:
         for name in {line.id, line.english_name}.intersection(names):
             seconds = duration(_load(name))

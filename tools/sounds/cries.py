@@ -4,12 +4,23 @@ import numpy as np
 
 from audio import RATE, curve, duration, fade, mix
 from foley import chime, glide
-from lines import MANDARIN
+from lines import Voice
 from syllables import sing
+
+# The animals' wordless voices: further apart in pitch and head size than their words could bear.
+VOICES = {
+    "rabbit": Voice(280, 1.02, 1.00),
+    "bird": Voice(430, 1.22, 1.10),
+    "panda": Voice(160, 0.90, 0.86),
+    "monkey": Voice(250, 1.18, 1.16),
+    "dog": Voice(215, 0.95, 1.06),
+    "lion": Voice(115, 0.80, 0.92),
+    "cat": Voice(360, 0.88, 0.92),
+}
 
 
 def _cry(speaker, vowel, semitones, seconds, shape=(1, 1, 0.8, 0.2), tremble=0):
-    voice = MANDARIN[speaker]
+    voice = VOICES[speaker]
     melody = curve(60, semitones) + tremble * np.sin(2 * np.pi * 6.5 * np.linspace(0, seconds, 60))
     x, _ = sing(vowel, voice.pitch * 2 ** (melody / 12), seconds, voice.formants)
     return fade(x * curve(len(x), shape), 0.012, 0.03)

@@ -13,7 +13,7 @@ class Voice:
     pitch: float  # Hz, the middle of the range
     formants: float  # above 1 is a smaller head than the source's
     pace: float  # above 1 is faster
-    reader: str = ""  # the neural voice that an English character starts from
+    reader: str = ""  # the neural voice that an English character starts from; a Mandarin one has its own
 
 
 # Six readers for seven characters, the clearest for the rabbit, who says most lines. The monkey and the cat share a
@@ -28,15 +28,16 @@ ENGLISH = {
     "cat": Voice(240, 0.98, 0.98, "ljspeech"),
 }
 
-# One recorded speaker for seven characters: each pair differs by 2.5 semitones or a tenth in head size at least.
+# Each character speaks with a style of its own (styles/), then is moved a little in pitch, head size and pace: further
+# than this, the words suffer.
 MANDARIN = {
-    "rabbit": Voice(280, 1.02, 1.00),
-    "bird": Voice(430, 1.22, 1.10),
-    "panda": Voice(160, 0.90, 0.86),
-    "monkey": Voice(250, 1.18, 1.16),
-    "dog": Voice(215, 0.95, 1.06),
-    "lion": Voice(115, 0.80, 0.92),
-    "cat": Voice(360, 0.88, 0.92),
+    "rabbit": Voice(250, 1.00, 1.00, "rabbit"),
+    "bird": Voice(275, 1.03, 1.03, "bird"),
+    "panda": Voice(165, 0.95, 0.90, "panda"),
+    "monkey": Voice(235, 1.06, 1.08, "monkey"),
+    "dog": Voice(200, 0.98, 1.04, "dog"),
+    "lion": Voice(150, 0.93, 0.94, "lion"),
+    "cat": Voice(260, 0.97, 0.95, "cat"),
 }
 
 # Seconds until another voice starts (the reactions) or the speech bubble is open (the orders).

@@ -17,7 +17,7 @@ from audio import ASSETS, RATE, envelope, read, scratch
 from lines import ENGLISH, MANDARIN
 
 RECOGNISER = "openai/whisper-small"
-THREADS = 6
+THREADS = 5
 HEARING_RATE = 16000
 LEAP = 4  # semitones between frames 5 ms apart that no voice manages
 

@@ -13,7 +13,7 @@ import check
 from audio import ASSETS, write_ogg
 from catalogue import CATALOGUE
 
-WORKERS = 6  # the machine is shared
+WORKERS = 5  # the machine is shared
 
 
 def make(name):
