@@ -136,6 +136,13 @@ bare() {
   xdotool key --window "$box" Return 2>/dev/null
   if wait $game; then fail "a missing settings file was accepted"; fi
   grep -q 'cannot read' "$home/err" || fail "the fault was not written"
+
+  # Without EGL the window draws through GLX.
+  SDL_VIDEO_EGL_DRIVER=$home/none.so "$program" --trace 2>"$home/err" &
+  game=$!
+  until_traced 'first picture shown' true
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
 }
 
 "$2"
