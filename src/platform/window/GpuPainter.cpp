@@ -1,7 +1,6 @@
 #include "platform/window/GpuPainter.h"
 
 #include <numeric>
-#include <set>
 
 namespace wok {
 
@@ -36,8 +35,6 @@ constexpr int kFramesPerSecond = 60;
 /// frame is copied to it. On Mesa's CPU driver that copy costs about as much as painting the hall whole.
 constexpr double kMostOfAKeptScreen = 0.7;
 constexpr double kMostOfACopiedFrame = 0.1;
-/// Painted frames after which a texture that none of them used is given back.
-constexpr int kUnusedFrames = 60;
 
 } // namespace
 
@@ -81,9 +78,7 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     } else if (whole) {
         // The copy of the frame would cost as much as a layer of pictures.
         paintArea(next, screen, nullptr);
-        if (++wholeFrames_ > kUnusedFrames) frame_.reset();
     } else {
-        wholeFrames_ = 0;
         if (!frame_) {
             frame_.reset(
                 SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
@@ -123,18 +118,16 @@ void GpuPainter::prepareLayers(const DrawList& list) {
     // Grown in big steps, so that a mask that swells does not make a texture a frame; and before painting, so that
     // each rectangle of a frame is painted with layers of one size.
     constexpr int kStep = 256;
-    std::set<std::size_t> used;
     const auto grow = [&](std::size_t depth, const Rect& area) {
         const SDL_Rect needed = pixelsOf(area, {});
-        Layer& layer = layers_[depth];
-        used.insert(depth);
+        Texture& layer = layers_[depth];
         int width = 0;
         int height = 0;
-        if (layer.texture) SDL_QueryTexture(layer.texture.get(), nullptr, nullptr, &width, &height);
+        if (layer) SDL_QueryTexture(layer.get(), nullptr, nullptr, &width, &height);
         if (width >= needed.w && height >= needed.h) return;
-        layer.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                              std::max(width, (needed.w / kStep + 1) * kStep),
-                                              std::max(height, (needed.h / kStep + 1) * kStep)));
+        layer.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      std::max(width, (needed.w / kStep + 1) * kStep),
+                                      std::max(height, (needed.h / kStep + 1) * kStep)));
     };
     // Depths as in `targets_`, where the frame is the first.
     std::size_t depth = 1;
@@ -152,8 +145,6 @@ void GpuPainter::prepareLayers(const DrawList& list) {
         case Kind::EndMasked: depth -= 2; break;
         }
     }
-    for (auto& [at, layer] : layers_) layer.unusedFrames = used.contains(at) ? 0 : layer.unusedFrames + 1;
-    std::erase_if(layers_, [](const auto& item) { return item.second.unusedFrames > kUnusedFrames; });
 }
 
 void GpuPainter::paintArea(const PaintedList& list, const Rect& area, SDL_Texture* target) {
@@ -288,7 +279,7 @@ void GpuPainter::apply() {
 
 void GpuPainter::pushLayer(const Rect& area) {
     const SDL_Rect needed = pixelsOf(area, {});
-    push({layers_.at(targets_.size()).texture.get(),
+    push({layers_.at(targets_.size()).get(),
           {1.0 * needed.x, 1.0 * needed.y},
           area.intersection(targets_.back().clip),
           area});

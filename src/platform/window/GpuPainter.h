@@ -68,14 +68,8 @@ private:
     /// One texture takes all the pictures of a video in turn; it holds `videoFrame_`.
     Texture video_;
     std::weak_ptr<const Artwork> videoFrame_;
-    /// Scratch textures for masking, by depth in `targets_`; each goes once no frame has needed it for a while.
-    struct Layer {
-        Texture texture;
-        int unusedFrames = 0;
-    };
-    std::map<std::size_t, Layer> layers_;
-    /// How many frames in a row were painted straight onto the screen; after a while the kept frame goes.
-    int wholeFrames_ = 0;
+    /// Scratch textures for masking, by depth in `targets_`.
+    std::map<std::size_t, Texture> layers_;
 };
 
 } // namespace wok
