@@ -1,15 +1,13 @@
 """English lines: a neural voice reads the text, then its register is moved toward the character's."""
 
 import functools
-import json
 import re
 
 import numpy as np
-import onnxruntime
-from huggingface_hub import hf_hub_download
 from piper_phonemize import phonemize_espeak
 from scipy import ndimage, signal
 
+import models
 import praat
 from audio import RATE, audible, duration, mix, trim
 
@@ -34,10 +32,8 @@ def _model(reader):
     """The reader's network, its phoneme numbers and its espeak voice, downloaded once by name."""
     language, quality, _ = READERS[reader]
     stem = f"en/{language}/{reader}/{quality}/{language}-{reader}-{quality}"
-    config = json.loads(open(hf_hub_download(MODELS, stem + ".onnx.json"), encoding="utf-8").read())
-    options = onnxruntime.SessionOptions()
-    options.intra_op_num_threads = options.inter_op_num_threads = 1
-    network = onnxruntime.InferenceSession(hf_hub_download(MODELS, stem + ".onnx"), options)
+    config = models.settings(MODELS, stem + ".onnx.json")
+    network = models.network(MODELS, stem + ".onnx")
     return network, config["phoneme_id_map"], config["espeak"]["voice"], config["audio"]["sample_rate"]
 
 

@@ -1,14 +1,12 @@
 """Mandarin lines: a neural voice speaks the table's pinyin, then its register is moved toward the character's."""
 
 import functools
-import json
 import re
 
 import numpy as np
-import onnxruntime
-from huggingface_hub import hf_hub_download
 from scipy import ndimage, signal
 
+import models
 import praat
 from audio import HERE, RATE, trim
 
@@ -58,11 +56,8 @@ def phonemes(pinyin):
 @functools.cache
 def _model():
     """The network and its phoneme numbers, downloaded once by name."""
-    options = onnxruntime.SessionOptions()
-    options.intra_op_num_threads = options.inter_op_num_threads = 1
-    network = onnxruntime.InferenceSession(hf_hub_download(MODEL, "onnx/model_quantized.onnx"), options)
-    tokens = json.loads(open(hf_hub_download(MODEL, "tokenizer.json"), encoding="utf-8").read())
-    return network, tokens["model"]["vocab"]
+    vocabulary = models.settings(MODEL, "tokenizer.json")["model"]["vocab"]
+    return models.network(MODEL, "onnx/model_quantized.onnx"), vocabulary
 
 
 @functools.cache

@@ -1,0 +1,18 @@
+"""The speech networks and their settings, downloaded once by name from the Hugging Face hub."""
+
+import json
+
+import onnxruntime
+from huggingface_hub import hf_hub_download
+
+
+def network(repository, path):
+    """A network that runs on one thread: the lines are made by several processes at once."""
+    options = onnxruntime.SessionOptions()
+    options.intra_op_num_threads = options.inter_op_num_threads = 1
+    return onnxruntime.InferenceSession(hf_hub_download(repository, path), options)
+
+
+def settings(repository, path):
+    with open(hf_hub_download(repository, path), encoding="utf-8") as file:
+        return json.load(file)
