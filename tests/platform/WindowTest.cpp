@@ -73,7 +73,7 @@ clip Pet frames=60 alive=20
         painted += window.draw() > 0;
     }
     EXPECT_EQ(painted, 10);
-    // Only one frame late at most, and what carries the pet or anything else moves at once.
+    // Moving the pet itself, or anything else, is painted at once and shows where it now stands.
     rig.frame();
     for (const char* moved : {"pet", "ball"}) {
         Node& node = scene->child(moved);

@@ -14,8 +14,9 @@ public:
     GpuPainter(SDL_Renderer& renderer, TextureCache& textures, bool keepsPixels)
         : renderer_(renderer), textures_(textures), keepsPixels_(keepsPixels) {}
 
-    /// Paints the frame where it differs from the list, and gives the pixels painted. Nothing is painted where the list
-    /// is the same, or while it only moves by less than can be seen; unless textures changed.
+    /// Paints the frame where it differs from the list, and gives the pixels painted. Unless textures changed, nothing
+    /// is painted where the list is the same, while it only moves by less than can be seen, or while only living
+    /// things move and their rate allows a wait.
     double paint(DrawList list, bool texturesChanged);
     /// Paints the whole frame next time.
     void forget() { shown_.reset(); }

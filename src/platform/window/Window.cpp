@@ -94,7 +94,7 @@ SDL_Window* openWindow(const WindowOptions& options) {
     const SDL_Rect place = placeOf(options);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-        // A system without EGL may still draw through GLX, painting each frame whole.
+        // A system without EGL may still draw through GLX, into a kept frame that is copied to the screen.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
         window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     }
