@@ -70,6 +70,9 @@ double megabytes(const std::string& field) {
     return std::stod(status.substr(status.find(field) + field.size())) / 1024;
 }
 
+/// Of pixels painted, the share of the screen.
+double shareOfScreen(double pixels) { return pixels / (1.0 * kScreen.width * kScreen.height); }
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -148,8 +151,7 @@ public:
         const double cpu = cpuSeconds() - startSeconds;
         CALLGRIND_DUMP_STATS_AT(what);
         CALLGRIND_STOP_INSTRUMENTATION;
-        return {.cores = cpu / (frames * Runtime::kFrameMs / 1000),
-                .painted = painted / frames / (1.0 * kScreen.width * kScreen.height)};
+        return {.cores = cpu / (frames * Runtime::kFrameMs / 1000), .painted = shareOfScreen(painted / frames)};
     }
 
 private:
@@ -201,8 +203,7 @@ void reportFrames(const std::map<std::string, Place>& places) {
         painted += std::reduce(place.painted.begin(), place.painted.end());
         frames += static_cast<double>(place.painted.size());
     }
-    std::printf("%-52s %7.2f %%\n", "Screen painted in a frame, mean",
-                100 * painted / frames / (1.0 * kScreen.width * kScreen.height));
+    std::printf("%-52s %7.2f %%\n", "Screen painted in a frame, mean", 100 * shareOfScreen(painted / frames));
 }
 
 void reportAlone(int seconds) {
@@ -230,7 +231,7 @@ void listPlaces(const std::map<std::string, Place>& places) {
                                static_cast<double>(std::max<std::size_t>(1, p.painted.size()));
         std::printf("%-16s %7zu %9.3f %9.1f %9.1f %9.1f %9.1f\n", name.c_str(), p.logic.size(),
                     percentile(p.logic, 0.99), percentile(p.drawing, 0.5), percentile(p.drawing, 0.99),
-                    percentile(p.whole, 1), 100 * painted / (1.0 * kScreen.width * kScreen.height));
+                    percentile(p.whole, 1), 100 * shareOfScreen(painted));
     }
 }
 
