@@ -47,7 +47,8 @@ MainApplication::MainApplication() : Clip("MainApplication"), container_(add()),
 
 void MainApplication::forEachUpcoming(const std::function<void(const Art&, double)>& report) const {
     Clip::forEachUpcoming(report);
-    reportOpening("StartScene", container_.scaleX, report);
+    // In the game, only the home button brings back the title.
+    if (!game_ || CrossPromo::getInstance().offersHome()) reportOpening("StartScene", container_.scaleX, report);
 }
 
 void MainApplication::setUp() {

@@ -25,6 +25,8 @@ const std::array<Collections::Turn, 2> Collections::kTurns{{
 
 Collections::Collections() : Clip("Collections") {
     visible = false;
+    // Seldom opened, and then the first frame waits for the book's pictures.
+    preload = false;
     addChildAt(std::make_shared<HookLayer>(), 0);
 
     const auto onTap = [this](Node& part, Handler handler) {

@@ -107,9 +107,15 @@ void CrossPromo::setAsGame(bool isGame) {
 }
 
 void CrossPromo::showHomeBtn(bool show) {
+    homeOffered_ = false;
     homeEntrance_.cancelPending();
     Clip& button = clip("btnHome.btn");
-    if (show) delay(homeEntrance_, kHomeDelaySeconds, [&button] { button.gotoAndPlay(1); });
+    if (show) {
+        delay(homeEntrance_, kHomeDelaySeconds, [this, &button] {
+            homeOffered_ = true;
+            button.gotoAndPlay(1);
+        });
+    }
     else if (button.currentFrame() < kHomeExitFrame) button.gotoAndPlay("hide");
 }
 

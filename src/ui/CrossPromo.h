@@ -19,6 +19,8 @@ public:
     void setAsGame(bool isGame = true);
     /// The button comes in after a pause, and leaves at once.
     void showHomeBtn(bool show);
+    /// Whether the home button is there or coming in, so that a touch may bring back the title.
+    bool offersHome() const { return homeOffered_ && child("btnHome").visible; }
     /// Ignored on squarish screens.
     void showCollectionBtn(bool show);
     /// Rebuilds the promotion column from the next window of thumbs.
@@ -36,6 +38,7 @@ private:
     Node& cpItemsLayer_;
     std::list<AutoResize> anchors_;
     Owner homeEntrance_;
+    bool homeOffered_ = true;
     /// Made when a page is first shown.
     Ref<WebView> webView_;
 };

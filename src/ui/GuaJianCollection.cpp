@@ -34,6 +34,8 @@ GuaJianCollection::GuaJianCollection()
     : Clip("GuaJianCollection"), treeView_(child("treeView")), stars_(child("stars")), effectMc_(clip("effectMc")),
       btnClose_(clip("btnClose")) {
     visible = false;
+    // Made ready where a new pendant is coming; a tap on the hall's little tree waits for the pictures.
+    preload = false;
     // Takes the touches beside the picture on the widest screens.
     addChildAt(std::make_shared<HookLayer>(Fill{.alpha = 0}), 0);
     showEarnedPendants(treeView_);

@@ -139,6 +139,8 @@ void Hall::shangCai() {
 }
 
 void Hall::startMeal() {
+    // The pendant tree may follow the meal.
+    GuaJianCollection::getInstance().preload = true;
     rabbit_.shangCaiBack2Stand();
     books_.gotoAndStop(GameData::foodIdx + 1);
     // Dumplings, spring rolls and prawns are eaten piece by piece, and have no mask.
@@ -161,6 +163,7 @@ void Hall::showRewards() {
 }
 
 void Hall::pay() {
+    GuaJianCollection::getInstance().preload = false;
     customerView_.visible = false;
     RateController::getInstance().show();
     rewards_.show();

@@ -13,7 +13,8 @@ constexpr const char* kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" viewB
 
 struct ClipTest : testing::Test {
     Clip& show(const std::string& source) {
-        const auto library = ClipLibrary::fromFiles({{"a.clip", source}, {"pictures/lion/head.svg", kSquare}});
+        const auto library = ClipLibrary::fromFiles(
+            {{"a.clip", source}, {"pictures/lion/head.svg", kSquare}, {"pictures/lion/ear.svg", kSquare}});
         const Ref<Clip> clip = library->makeClip("A");
         stage().addChild(clip);
         return *clip;
@@ -65,6 +66,20 @@ TEST_F(ClipTest, AFittedClipIsStretchedAndTakesItsVariables) {
     clip.gotoAndStop(6);
     frames(3);
     EXPECT_DOUBLE_EQ(clip.child("nod.head").x, 25);
+}
+
+TEST_F(ClipTest, AFittedClipForetellsItsPicturesOnlyAsFarAsItsParentWillGo) {
+    Clip& clip = show("clip A frames=10\n  put Dish name=dish fit\n"
+                      "clip Dish frames=10\n  put lion/head in=2\n  put lion/ear in=6\n");
+    const auto foretold = [&] {
+        int pictures = 0;
+        clip.child("dish").forEachUpcoming([&](const Art&, double) { ++pictures; });
+        return pictures;
+    };
+    clip.gotoAndStop(1);
+    EXPECT_EQ(foretold(), 1);
+    clip.play();
+    EXPECT_EQ(foretold(), 2);
 }
 
 TEST_F(ClipTest, ABrokenFileIsNamedWithItsLine) {

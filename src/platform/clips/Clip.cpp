@@ -171,8 +171,14 @@ void Clip::animate(double time) {
     }
 }
 
+bool Clip::movesOn() const {
+    if (!fitted_) return playing_;
+    const Clip* driver = parent() ? parent()->asClip() : nullptr;
+    return driver && driver->movesOn();
+}
+
 void Clip::forEachUpcoming(const std::function<void(const Art&, double)>& report) const {
-    const int horizon = frame_ + (playing_ || fitted_ ? kLookAhead : 1);
+    const int horizon = frame_ + (movesOn() ? kLookAhead : 1);
     try {
         for (const Placement& placement : source_.def->placements) {
             if (placement.from > frame_ && placement.from <= horizon) reportPlaced(source_, placement, 1, report);

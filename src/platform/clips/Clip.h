@@ -75,6 +75,8 @@ private:
     int depthFor(std::size_t slot) const;
     void animate(double time);
     bool stopsAt(int frame) const;
+    /// Whether its playhead moves on by itself, or follows one that does.
+    bool movesOn() const;
     static void reportPlaced(const ClipSource& source, const Placement& placement, double scale,
                              const std::function<void(const Art&, double)>& report);
 

@@ -118,7 +118,14 @@ bool TextureCache::update(const Stage& stage, const DrawList& list) {
         nextSweepMs_ = nowMs() + kSweepMs;
         lookAhead(stage, 1, 0);
         for (auto& [key, versions] : cache_) {
-            versions.entries.remove_if([](const Entry& e) { return nowMs() - e.lastWantedMs > kKeptUnwantedMs; });
+            if (versions.entries.empty()) continue;
+            const std::int64_t latest =
+                std::ranges::max_element(versions.entries, {}, &Entry::lastWantedMs)->lastWantedMs;
+            versions.entries.remove_if([latest](const Entry& e) {
+                const std::int64_t unwanted = nowMs() - e.lastWantedMs;
+                // A picture that grows or shrinks leaves a trail of scales that nothing shows any more.
+                return unwanted > kKeptUnwantedMs || (unwanted > kSweepMs && e.lastWantedMs < latest);
+            });
         }
         std::erase_if(cache_, [](const auto& item) { return item.second.entries.empty(); });
         std::erase_if(givenUp_, [](const Art& art) { return art.use_count() == 1; });
