@@ -56,10 +56,16 @@ TEST(WindowTest, LivingMotionIsPaintedAtTheRateItNeedsAndAllElseAtOnce) {
 clip Scene
   box rect=0,0,400,300 color=#FFF4DC
   put Pet name=pet at=100,100
+  put Bird at=100,200
   box name=ball rect=0,0,40,40 color=#E2483D at=300,200
 
 clip Pet frames=60 alive=20
   box rect=-30,-30,60,60 color=#3B7BC8
+    key 30 x=60 ease=linear
+    key 60 x=0 ease=linear
+
+clip Bird frames=60 alive=30
+  box rect=-20,-20,40,40 color=#6CC24A
     key 30 x=60 ease=linear
     key 60 x=0 ease=linear
 )"}});
@@ -67,12 +73,29 @@ clip Pet frames=60 alive=20
     stage().addChild(scene);
     ASSERT_TRUE(window.draw());
 
+    // Where the left edge of each living thing shows on its row.
+    const auto edges = [&] {
+        const Pixels shown = window.readPixels({400, 300});
+        const auto edge = [&](int y, Rgb color) {
+            int x = 0;
+            while (x < 399 && shown.at(x, y) != (0xFF000000 | color)) ++x;
+            return x;
+        };
+        return std::pair{edge(100, 0x3B7BC8), edge(200, 0x6CC24A)};
+    };
     int painted = 0;
-    for (int frame = 0; frame < 30; ++frame) {
+    std::pair<int, int> moves;
+    for (int frame = 0; frame < 24; ++frame) {
+        const auto before = edges();
         rig.frame();
         painted += window.draw() > 0;
+        const auto after = edges();
+        moves.first += after.first != before.first;
+        moves.second += after.second != before.second;
     }
-    EXPECT_EQ(painted, 10);
+    // The pet steps 20 times a second and the bird 30, each on frames of its own.
+    EXPECT_EQ(moves, (std::pair{8, 12}));
+    EXPECT_EQ(painted, 16);
     // Moving the pet itself, or anything else, is painted at once and shows where it now stands.
     rig.frame();
     for (const char* moved : {"pet", "ball"}) {
@@ -219,14 +242,15 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    /// The share of the screen that painting the changes painted, and the pixels in which the two pictures differ.
+    /// The share of the screen that painting the changes painted, and the pixels in which the two pictures of what it
+    /// painted differ.
     std::pair<double, int> compare() {
         DrawList list = flatten(stage(), {}, stage().area());
         const double painted = changes_->paint(list, textures_->update(stage(), list));
         if (painted == 0) return {0, 0};
         const Pixels changed = shown(*changes_);
         whole_->forget();
-        whole_->paint(std::move(list), false);
+        whole_->paint(changes_->painted(), false);
         const Pixels whole = shown(*whole_);
         int differing = 0;
         for (std::size_t i = 0; i < whole.data.size(); ++i) differing += changed.data[i] != whole.data[i];

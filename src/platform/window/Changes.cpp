@@ -6,6 +6,7 @@ namespace {
 
 using Kind = DrawOp::Kind;
 
+constexpr int kFramesPerSecond = 60;
 /// How far a change is looked for after an order that was taken out or put in.
 constexpr std::size_t kLookAhead = 8;
 /// Painting a rectangle costs a walk over the list and the setting up of its pixels, about what this many pixels cost.
@@ -142,20 +143,34 @@ std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen, double
 
 bool looksAlike(const DrawList& before, const DrawList& after) { return std::ranges::equal(before, after, alike); }
 
-int aliveRate(const DrawList& before, const DrawList& after) {
-    if (before.size() != after.size()) return 0;
-    int rate = 0;
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        const DrawOp& a = before[i];
-        const DrawOp& b = after[i];
-        if (a == b) continue;
-        // The pose and the picture are the timeline's; a tint, a blur or a clip is not.
-        const bool alive = a.alive.rate > 0 && a.alive == b.alive && a.kind == b.kind && a.tint == b.tint &&
-                           a.blur == b.blur && a.area == b.area;
-        if (!alive) return 0;
-        rate = std::max(rate, b.alive.rate);
+std::optional<DrawList> dueLife(const DrawList& before, const DrawList& after, std::int64_t frame) {
+    if (before.size() != after.size()) return std::nullopt;
+    DrawList due = after;
+    for (std::size_t begin = 0; begin < after.size();) {
+        // The orders of one living thing: those under the same outermost node with a rate.
+        const DrawOp::Alive& root = after[begin].alive;
+        std::size_t end = begin + 1;
+        while (root.rate > 0 && end < after.size() && after[end].alive.rate > 0 &&
+               after[end].alive.matrix == root.matrix && after[end].alive.alpha == root.alpha) {
+            ++end;
+        }
+        int rate = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const DrawOp& a = before[i];
+            const DrawOp& b = after[i];
+            if (a == b) continue;
+            // The pose and the picture are the timeline's; a tint, a blur or a clip is not.
+            const bool alive = a.alive.rate > 0 && a.alive == b.alive && a.kind == b.kind && a.tint == b.tint &&
+                               a.blur == b.blur && a.area == b.area;
+            if (!alive) return std::nullopt;
+            rate = std::max(rate, b.alive.rate);
+        }
+        if (rate > 0 && frame % std::max(1, kFramesPerSecond / rate) != 0) {
+            std::copy(before.begin() + begin, before.begin() + end, due.begin() + begin);
+        }
+        begin = end;
     }
-    return rate;
+    return due;
 }
 
 } // namespace wok

@@ -32,14 +32,10 @@ std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen, double
 /// can wait for a larger step.
 bool looksAlike(const DrawList& before, const DrawList& after);
 
-/// The frames a second that are enough to show how `after` differs from `before`, where it differs only by motion
-/// that shows something alive (see `Node::aliveRate`): the highest rate among the changed orders. 0 where something
+/// Where `after` differs from `before` only by motion that shows something alive (see `Node::aliveRate`): `after`,
+/// except that each living thing that is not due at `frame` of a 60-a-second count stands as in `before`. A thing is
+/// due on every frame that its rate divides into whole steps; its orders change together. Nothing where something
 /// else changed, such as what carries a living thing.
-int aliveRate(const DrawList& before, const DrawList& after);
-
-/// The frames a second that are enough to show how `after` differs from `before`, where it differs only by motion
-/// that shows something alive (see `Node::aliveRate`): the highest rate among the changed orders. 0 where something
-/// else changed, such as what carries a living thing.
-int aliveRate(const DrawList& before, const DrawList& after);
+std::optional<DrawList> dueLife(const DrawList& before, const DrawList& after, std::int64_t frame);
 
 } // namespace wok

@@ -30,7 +30,6 @@ bool fitsPixels(const Rect& texture, const Rect& box) {
                      std::abs(box.width - texture.width), std::abs(box.height - texture.height)}) < kUnseen;
 }
 
-constexpr int kFramesPerSecond = 60;
 /// Past this share of the screen, painting it whole costs less: where the screen keeps its pixels, and where a kept
 /// frame is copied to it. On Mesa's CPU driver that copy costs about as much as painting the hall whole.
 constexpr double kMostOfAKeptScreen = 0.7;
@@ -53,12 +52,13 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
             waiting_ = std::move(list);
             return 0;
         }
-        // Motion that only shows life is painted as often as it needs.
-        const int rate = aliveRate(shown_->orders, list);
-        if (rate > 0 && ++late_ < kFramesPerSecond / rate) return 0;
+        // Motion that only shows life is painted as often as each living thing needs.
+        if (std::optional<DrawList> due = dueLife(shown_->orders, list, ++lifeFrame_)) {
+            if (*due == shown_->orders) return 0;
+            list = std::move(*due);
+        }
     }
     waiting_.clear();
-    late_ = 0;
 
     PaintedList next{.orders = std::move(list)};
     prepareLayers(next.orders);
@@ -91,6 +91,11 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     shown_ = std::move(next);
     return std::transform_reduce(areas.begin(), areas.end(), 0.0, std::plus{},
                                  [](const Rect& r) { return r.width * r.height; });
+}
+
+const DrawList& GpuPainter::painted() const {
+    static const DrawList nothing;
+    return shown_ ? shown_->orders : nothing;
 }
 
 void GpuPainter::show() {

@@ -15,11 +15,13 @@ public:
         : renderer_(renderer), textures_(textures), keepsPixels_(keepsPixels) {}
 
     /// Paints the frame where it differs from the list, and gives the pixels painted. Unless textures changed, nothing
-    /// is painted where the list is the same, while it only moves by less than can be seen, or while only living
-    /// things move and their rate allows a wait.
+    /// is painted where the list is the same, or while it only moves by less than can be seen; and where only living
+    /// things move, each is painted anew at its own rate.
     double paint(DrawList list, bool texturesChanged);
     /// Paints the whole frame next time.
     void forget() { shown_.reset(); }
+    /// What the screen shows, where living things may stand as they were in an earlier list. Empty before the first.
+    const DrawList& painted() const;
     /// Brings what was painted to the screen.
     void show();
 
@@ -62,8 +64,8 @@ private:
     std::optional<PaintedList> shown_;
     /// The list of the last frame that was left unpainted.
     DrawList waiting_;
-    /// How many frames what was painted last has stood although living things moved.
-    int late_ = 0;
+    /// Counts the frames in which something moved, for the rates of living things.
+    std::int64_t lifeFrame_ = 0;
     std::vector<Target> targets_;
     std::vector<SDL_Vertex> vertices_;
     /// One texture takes all the pictures of a video in turn; it holds `videoFrame_`.
