@@ -261,7 +261,7 @@ int main(int argc, char** argv) try {
     for (std::size_t i = 0; i < orders.size(); ++i) kitchen.serve(framesPerDraw, &places);
     if (listing) listPlaces(places);
     reportFrames(places);
-    report("Memory at the peak", megabytes("VmHWM:"), 300, "MB");
+    report("Memory at the peak", megabytes("VmHWM:"), 271, "MB");
     if (dish) return allMet ? 0 : 1;
 
     std::vector<double> heap;

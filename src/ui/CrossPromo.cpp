@@ -115,8 +115,7 @@ void CrossPromo::showHomeBtn(bool show) {
             homeOffered_ = true;
             button.gotoAndPlay(1);
         });
-    }
-    else if (button.currentFrame() < kHomeExitFrame) button.gotoAndPlay("hide");
+    } else if (button.currentFrame() < kHomeExitFrame) button.gotoAndPlay("hide");
 }
 
 void CrossPromo::showCollectionBtn(bool show) {

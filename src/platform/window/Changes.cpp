@@ -6,6 +6,7 @@ namespace {
 
 using Kind = DrawOp::Kind;
 
+/// Of the count that living things are due by.
 constexpr int kFramesPerSecond = 60;
 /// How far a change is looked for after an order that was taken out or put in.
 constexpr std::size_t kLookAhead = 8;
