@@ -93,9 +93,9 @@ clip Bird frames=60 alive=30
         moves.first += after.first != before.first;
         moves.second += after.second != before.second;
     }
-    // The pet steps 20 times a second and the bird 30, each on frames of its own.
+    // The pet steps 20 times a second and the bird 30, and the pet takes its steps on frames that the bird needs.
     EXPECT_EQ(moves, (std::pair{8, 12}));
-    EXPECT_EQ(painted, 16);
+    EXPECT_EQ(painted, 12);
     // Moving the pet itself, or anything else, is painted at once and shows where it now stands.
     rig.frame();
     for (const char* moved : {"pet", "ball"}) {

@@ -146,9 +146,15 @@ bool looksAlike(const DrawList& before, const DrawList& after) { return std::ran
 
 std::optional<DrawList> dueLife(const DrawList& before, const DrawList& after, std::int64_t frame) {
     if (before.size() != after.size()) return std::nullopt;
-    DrawList due = after;
+    // The orders of each living thing that changed, with the frames between its pictures.
+    struct Life {
+        std::size_t begin;
+        std::size_t end;
+        std::int64_t period;
+    };
+    std::vector<Life> changed;
     for (std::size_t begin = 0; begin < after.size();) {
-        // The orders of one living thing: those under the same outermost node with a rate.
+        // Those under the same outermost node with a rate.
         const DrawOp::Alive& root = after[begin].alive;
         std::size_t end = begin + 1;
         while (root.rate > 0 && end < after.size() && after[end].alive.rate > 0 &&
@@ -166,10 +172,17 @@ std::optional<DrawList> dueLife(const DrawList& before, const DrawList& after, s
             if (!alive) return std::nullopt;
             rate = std::max(rate, b.alive.rate);
         }
-        if (rate > 0 && frame % std::max(1, kFramesPerSecond / rate) != 0) {
-            std::copy(before.begin() + begin, before.begin() + end, due.begin() + begin);
-        }
+        if (rate > 0) changed.push_back({begin, end, std::max(1, kFramesPerSecond / rate)});
         begin = end;
+    }
+    if (changed.empty()) return after;
+    // Frames are painted as often as the quickest thing needs, and each of the others joins the first of them that
+    // comes after its own time, so that no frame is painted for a slower one alone.
+    const std::int64_t every = std::ranges::min(changed, {}, &Life::period).period;
+    DrawList due = after;
+    for (const Life& life : changed) {
+        const bool late = frame % every != 0 || frame / life.period == (frame - every) / life.period;
+        if (late) std::copy(before.begin() + life.begin, before.begin() + life.end, due.begin() + life.begin);
     }
     return due;
 }

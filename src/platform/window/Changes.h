@@ -33,9 +33,10 @@ std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen, double
 bool looksAlike(const DrawList& before, const DrawList& after);
 
 /// Where `after` differs from `before` only by motion that shows something alive (see `Node::aliveRate`): `after`,
-/// except that each living thing that is not due at `frame` stands as in `before`. Frames are counted 60 a second,
-/// and a thing with a rate of 20 is due on every third; all its orders change together. Nothing where something else
-/// changed, such as what carries a living thing.
+/// except that each living thing that is not due at `frame` stands as in `before`. Frames are counted 60 a second;
+/// the quickest thing that changed sets which are painted, and a slower one is due on the first of those after each
+/// step of its own rate. All the orders of a thing change together. Nothing where something else changed, such as
+/// what carries a living thing.
 std::optional<DrawList> dueLife(const DrawList& before, const DrawList& after, std::int64_t frame);
 
 } // namespace wok
