@@ -170,6 +170,7 @@ void Hall::pay() {
 }
 
 void Hall::destroy() {
+    GuaJianCollection::getInstance().preload = false;
     visit_.cancelPending();
     givenUp_ = false;
     menuUI_.dismiss();
