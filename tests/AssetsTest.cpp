@@ -53,7 +53,7 @@ TEST(AssetsTest, EverySoundDecodesAndIsNeitherSilentNorClipped) {
 TEST(AssetsTest, EveryLineIsRecordedInBothLanguages) {
     Rig rig;
     rig.startServices();
-    std::ifstream table(folders::assets().parent_path() / "tools/sounds/lines.tsv");
+    std::ifstream table(fs::canonical(folders::assets()).parent_path() / "tools/sounds/lines.tsv");
     std::string row;
     ASSERT_TRUE(std::getline(table, row));
     while (std::getline(table, row)) {

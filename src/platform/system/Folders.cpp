@@ -15,17 +15,24 @@ fs::path userFolder(const char* variable, const char* underHome) {
     return fs::path(home ? home : ".") / underHome / "little-wok";
 }
 
-fs::path installedOr(const char* underPrefix, const char* fallback) {
+fs::path programFolder() {
     std::error_code error;
-    fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / underPrefix;
-    return fs::is_directory(installed, error) ? installed : fs::path(fallback);
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+// An installed program finds its files under its own prefix; one in the build tree finds them beside itself.
+fs::path installedOrBeside(const char* underPrefix, const char* inBuildTree) {
+    const fs::path program = programFolder();
+    const fs::path installed = program.parent_path() / underPrefix;
+    std::error_code error;
+    return fs::is_directory(installed, error) ? installed : program / inBuildTree;
 }
 
 } // namespace
 
-fs::path assets() { return installedOr("share/little-wok", WOK_SOURCE_ASSETS); }
+fs::path assets() { return installedOrBeside("share/little-wok", "assets"); }
 
-fs::path modules() { return installedOr("lib/little-wok", WOK_BUILT_MODULES); }
+fs::path modules() { return installedOrBeside("lib/little-wok", "."); }
 
 fs::path data() { return userFolder("XDG_DATA_HOME", ".local/share"); }
 

@@ -5,9 +5,9 @@
 
 namespace wok::folders {
 
-/// The installed assets beside the program, else those of the source tree that it was built from.
+/// The assets installed under the program's prefix, else those that the build tree links beside it.
 std::filesystem::path assets();
-/// The libraries that are loaded on demand: installed beside the program, else where they were built.
+/// The libraries that are loaded on demand: installed under the program's prefix, else beside it in the build tree.
 std::filesystem::path modules();
 /// The stored records.
 std::filesystem::path data();
