@@ -257,6 +257,9 @@ public:
         return {painted / (1.0 * size_.width * size_.height), differing};
     }
 
+    /// What the painter of changes shows.
+    Pixels shownNow() { return shown(*changes_); }
+
 private:
     Pixels shown(GpuPainter& painter) {
         painter.show();
@@ -297,6 +300,26 @@ TEST_P(PaintingWhatChanged, LooksLikePaintingAllThroughADish) {
     EXPECT_EQ(firstFault, "");
     // Many frames paint a part of the screen only.
     EXPECT_GT(partly, 300) << painted;
+}
+
+
+TEST_P(PaintingWhatChanged, MasksOnAScreenAsWideAsTheLargestTexture) {
+    constexpr PixelSize kScreen{16384, 48};
+    TwoPainters painters(kScreen, GetParam());
+    Rig rig({.width = kScreen.width, .height = kScreen.height});
+    stage().add(art::rectangle(stage().area(), {0x0000FF}));
+    Node& band = stage().add(art::rectangle(stage().area(), {0xFF0000}));
+    Node& hole = stage().add(art::rectangle({0, 0, 1.0 * kScreen.width, 40}, {0x000000}, 20));
+    band.setMask(hole);
+    for (const double y : {4, 5}) {
+        hole.y = y;
+        EXPECT_EQ(painters.compare().second, 0) << y;
+    }
+    const Pixels shown = painters.shownNow();
+    EXPECT_EQ(shown.at(8000, 24), 0xFFFF0000);
+    EXPECT_EQ(shown.at(8000, 2), 0xFF0000FF);
+    EXPECT_EQ(shown.at(1, 6), 0xFF0000FF);
+    EXPECT_EQ(rig.countTraced("no layer"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowTest, PaintingWhatChanged, testing::Values(true, false),

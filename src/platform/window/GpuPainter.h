@@ -34,9 +34,13 @@ private:
         Rect clip;
         /// For a layer: the area of the frame that it stands for.
         Rect area;
+        /// A masked group for which no layers could be made: it is only clipped to the mask's bounds.
+        bool unmasked = false;
     };
 
     Painted place(const DrawOp& op);
+    /// Makes the kept frame where it is missing; false where it cannot be made.
+    bool makeFrame();
     void prepareLayers(const DrawList& list);
     /// Paints the area of the screen onto it, or into the frame.
     void paintArea(const PaintedList& list, const Rect& area, SDL_Texture* target);
@@ -60,6 +64,10 @@ private:
     Texture frame_;
     /// Whether the kept frame holds what was painted last, rather than the screen alone.
     bool kept_ = false;
+    /// The frame could not be made at this size: each is painted whole.
+    bool noFrame_ = false;
+    bool toldOfFrame_ = false;
+    bool toldOfLayers_ = false;
     /// What was painted last.
     std::optional<PaintedList> shown_;
     /// The list of the last frame that was left unpainted.
