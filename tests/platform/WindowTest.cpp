@@ -49,6 +49,20 @@ clip Scene
     EXPECT_TRUE(window.draw());
 }
 
+TEST(WindowTest, PaintsWholeWhenToldToAndSaysSoOnce) {
+    for (const bool whole : {false, true}) {
+        Window window({.size = {200, 100}, .offscreen = true, .paintWhole = whole});
+        Rig rig({.width = 200, .height = 100});
+        stage().add(art::rectangle(stage().area(), {0x0000FF}));
+        Node& tile = stage().add(art::rectangle({0, 0, 10, 10}, {0xFF0000}));
+        ASSERT_EQ(window.draw(), 200 * 100);
+        tile.x = 50;
+        EXPECT_EQ(window.draw() == 200 * 100, whole);
+        EXPECT_EQ(window.readPixels({200, 100}).at(55, 5), 0xFFFF0000);
+        EXPECT_EQ(rig.countTraced(whole ? "frames are painted whole" : "onto a kept screen"), 1);
+    }
+}
+
 TEST(WindowTest, LivingMotionIsPaintedAtTheRateItNeedsAndAllElseAtOnce) {
     Window window({.size = {400, 300}, .offscreen = true});
     Rig rig({.width = 400, .height = 300});
@@ -228,8 +242,9 @@ public:
         window_.reset(SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL));
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
         textures_ = std::make_unique<TextureCache>(*renderer_);
-        changes_ = std::make_unique<GpuPainter>(*renderer_, *textures_, ontoTheScreen);
-        whole_ = std::make_unique<GpuPainter>(*renderer_, *textures_, false);
+        changes_ = std::make_unique<GpuPainter>(
+            *renderer_, *textures_, ontoTheScreen ? GpuPainter::Way::ontoAKeptScreen : GpuPainter::Way::intoAKeptFrame);
+        whole_ = std::make_unique<GpuPainter>(*renderer_, *textures_, GpuPainter::Way::whole);
     }
     TwoPainters(const TwoPainters&) = delete;
     TwoPainters& operator=(const TwoPainters&) = delete;

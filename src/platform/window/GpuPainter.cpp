@@ -68,15 +68,17 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     next.painted.reserve(next.orders.size());
     for (const DrawOp& op : next.orders) next.painted.push_back(place(op));
     const Rect screen{0, 0, 1.0 * size.x, 1.0 * size.y};
+    const bool keepsPixels = way_ == Way::ontoAKeptScreen;
     std::vector<Rect> areas =
-        shown_ ? joined(changedAreas(*shown_, next), screen, keepsPixels_ ? kMostOfAKeptScreen : kMostOfACopiedFrame)
-               : std::vector{screen};
+        shown_ && way_ != Way::whole
+            ? joined(changedAreas(*shown_, next), screen, keepsPixels ? kMostOfAKeptScreen : kMostOfACopiedFrame)
+            : std::vector{screen};
     if (areas.empty()) {
         shown_ = std::move(next);
         return 0;
     }
     const bool whole = areas.size() == 1 && areas.front() == screen;
-    if (keepsPixels_) {
+    if (keepsPixels) {
         for (const Rect& area : areas) paintArea(next, area, nullptr);
     } else if (whole || !makeFrame()) {
         // The copy of the frame would cost as much as a layer of pictures.
@@ -86,7 +88,7 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
         if (!kept_) areas = {screen};
         for (const Rect& area : areas) paintArea(next, area, frame_.get());
     }
-    kept_ = !keepsPixels_ && !whole && frame_;
+    kept_ = !keepsPixels && !whole && frame_;
     shown_ = std::move(next);
     return std::transform_reduce(areas.begin(), areas.end(), 0.0, std::plus{},
                                  [](const Rect& r) { return r.width * r.height; });

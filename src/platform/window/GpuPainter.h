@@ -1,7 +1,7 @@
 // Paints a draw list with SDL's GL renderer, from cached textures with premultiplied alpha. Where little changes, it
 // paints again only the rectangles in which a new list differs from the one painted last: straight onto the screen
 // where that keeps its pixels from one frame to the next, and else into a frame that it keeps and copies to the screen.
-// Where most of the screen changes, it paints all of it onto the screen.
+// Where most of the screen changes, or where it is told to, it paints all of it onto the screen.
 #pragma once
 
 #include "platform/window/Changes.h"
@@ -10,14 +10,21 @@ namespace wok {
 
 class GpuPainter {
 public:
-    /// `keepsPixels`: what is painted on the screen stays there after it is shown.
-    GpuPainter(SDL_Renderer& renderer, TextureCache& textures, bool keepsPixels)
-        : renderer_(renderer), textures_(textures), keepsPixels_(keepsPixels) {}
+    enum class Way {
+        /// Where what is painted on the screen stays there after it is shown.
+        ontoAKeptScreen,
+        intoAKeptFrame,
+        whole
+    };
+
+    GpuPainter(SDL_Renderer& renderer, TextureCache& textures, Way way)
+        : renderer_(renderer), textures_(textures), way_(way) {}
 
     /// Paints the frame where it differs from the list, and gives the pixels painted. Unless textures changed, nothing
     /// is painted where the list is the same, or while it only moves by less than can be seen; and where only living
     /// things move, each is painted anew at its own rate.
     double paint(DrawList list, bool texturesChanged);
+    Way way() const { return way_; }
     /// Paints the whole frame next time.
     void forget() { shown_.reset(); }
     /// What the screen shows, where living things may stand as they were in an earlier list. Empty before the first.
@@ -59,7 +66,7 @@ private:
 
     SDL_Renderer& renderer_;
     TextureCache& textures_;
-    const bool keepsPixels_;
+    const Way way_;
     SDL_Point size_{};
     Texture frame_;
     /// Whether the kept frame holds what was painted last, rather than the screen alone.
