@@ -61,6 +61,9 @@ int main(int argc, char** argv) try {
                             .dataFolder = folders::data(),
                             .settings = loadSettings(settingsFile),
                             .seed = std::random_device()()};
+    const char* paintWhole = std::getenv("LITTLE_WOK_PAINT_WHOLE");
+    windowOptions.paintWhole =
+        environment.settings.paintWhole || (paintWhole && *paintWhole && std::string_view(paintWhole) != "0");
     // Two copies would serve the same orders and each overwrite what the other stored.
     const FolderLock onlyCopy(environment.dataFolder);
     std::future<Pixels> icon = std::async(std::launch::async, loadIcon);

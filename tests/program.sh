@@ -40,11 +40,13 @@ options() {
   echo '{"webHost": 3}' >"$home/bad.json"
   printf '{\n  "storeId": 12,\n}\n' >"$home/comma.json"
   echo '[]' >"$home/list.json"
+  echo '{"paintWhole": "yes"}' >"$home/whole.json"
   refuses 'unknown option --frobnicate' --frobnicate
   refuses '1280x720' --size 12
   refuses 'webHost' --settings "$home/bad.json"
   refuses 'comma.json: line 3, column 1: this is not JSON: .*unexpected' --settings "$home/comma.json"
   refuses 'one JSON object, in braces, and this is a JSON array' --settings "$home/list.json"
+  refuses 'paintWhole must be true or false' --settings "$home/whole.json"
   refuses 'cannot read' --settings "$home/none.json"
   refuses 'no display'
 }
@@ -56,9 +58,20 @@ window() {
   until_traced SD_QUILLMERE_EN xdotool mousemove 480 250 click 1
   until_traced FX_BUTTON xdotool mousemove 742 440 click 1
   until_traced SD_ASK_ true
+  grep -q 'painted where they change, onto a kept screen' "$home/err" || fail "the way of painting was not said"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
   grep -q '"list"' "$XDG_DATA_HOME/little-wok/receip_index_data_brambleton1.json" || fail "no order queue was stored"
+  # Painting only what changed can be turned off, by a setting or by the environment.
+  mkdir -p "$XDG_CONFIG_HOME/little-wok"
+  echo '{"paintWhole": true}' >"$XDG_CONFIG_HOME/little-wok/settings.json"
+  for variable in LITTLE_WOK_PAINT_WHOLE= LITTLE_WOK_PAINT_WHOLE=1; do
+    env "$variable" "$program" --size 960x540 --trace 2>"$home/err" &
+    until_traced 'frames are painted whole' true
+    kill -TERM $!
+    wait $! || fail "SIGTERM gave exit status $?"
+    rm -f "$XDG_CONFIG_HOME/little-wok/settings.json"
+  done
 }
 
 # Two copies started at once: one plays, the other says so in one line and ends, leaving the records as they were.

@@ -49,6 +49,20 @@ clip Scene
     EXPECT_TRUE(window.draw());
 }
 
+TEST(WindowTest, PaintsWholeWhenToldToAndSaysSoOnce) {
+    for (const bool whole : {false, true}) {
+        Window window({.size = {200, 100}, .offscreen = true, .paintWhole = whole});
+        Rig rig({.width = 200, .height = 100});
+        stage().add(art::rectangle(stage().area(), {0x0000FF}));
+        Node& tile = stage().add(art::rectangle({0, 0, 10, 10}, {0xFF0000}));
+        ASSERT_EQ(window.draw(), 200 * 100);
+        tile.x = 50;
+        EXPECT_EQ(window.draw() == 200 * 100, whole);
+        EXPECT_EQ(window.readPixels({200, 100}).at(55, 5), 0xFFFF0000);
+        EXPECT_EQ(rig.countTraced(whole ? "frames are painted whole" : "onto a kept screen"), 1);
+    }
+}
+
 TEST(WindowTest, LivingMotionIsPaintedAtTheRateItNeedsAndAllElseAtOnce) {
     Window window({.size = {400, 300}, .offscreen = true});
     Rig rig({.width = 400, .height = 300});
@@ -228,8 +242,9 @@ public:
         window_.reset(SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL));
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
         textures_ = std::make_unique<TextureCache>(*renderer_);
-        changes_ = std::make_unique<GpuPainter>(*renderer_, *textures_, ontoTheScreen);
-        whole_ = std::make_unique<GpuPainter>(*renderer_, *textures_, false);
+        changes_ = std::make_unique<GpuPainter>(
+            *renderer_, *textures_, ontoTheScreen ? GpuPainter::Way::ontoAKeptScreen : GpuPainter::Way::intoAKeptFrame);
+        whole_ = std::make_unique<GpuPainter>(*renderer_, *textures_, GpuPainter::Way::whole);
     }
     TwoPainters(const TwoPainters&) = delete;
     TwoPainters& operator=(const TwoPainters&) = delete;
@@ -256,6 +271,9 @@ public:
         for (std::size_t i = 0; i < whole.data.size(); ++i) differing += changed.data[i] != whole.data[i];
         return {painted / (1.0 * size_.width * size_.height), differing};
     }
+
+    /// What the painter of changes shows.
+    Pixels shownNow() { return shown(*changes_); }
 
 private:
     Pixels shown(GpuPainter& painter) {
@@ -297,6 +315,26 @@ TEST_P(PaintingWhatChanged, LooksLikePaintingAllThroughADish) {
     EXPECT_EQ(firstFault, "");
     // Many frames paint a part of the screen only.
     EXPECT_GT(partly, 300) << painted;
+}
+
+
+TEST_P(PaintingWhatChanged, MasksOnAScreenAsWideAsTheLargestTexture) {
+    constexpr PixelSize kScreen{16384, 48};
+    TwoPainters painters(kScreen, GetParam());
+    Rig rig({.width = kScreen.width, .height = kScreen.height});
+    stage().add(art::rectangle(stage().area(), {0x0000FF}));
+    Node& band = stage().add(art::rectangle(stage().area(), {0xFF0000}));
+    Node& hole = stage().add(art::rectangle({0, 0, 1.0 * kScreen.width, 40}, {0x000000}, 20));
+    band.setMask(hole);
+    for (const double y : {4, 5}) {
+        hole.y = y;
+        EXPECT_EQ(painters.compare().second, 0) << y;
+    }
+    const Pixels shown = painters.shownNow();
+    EXPECT_EQ(shown.at(8000, 24), 0xFFFF0000);
+    EXPECT_EQ(shown.at(8000, 2), 0xFF0000FF);
+    EXPECT_EQ(shown.at(1, 6), 0xFF0000FF);
+    EXPECT_EQ(rig.countTraced("no layer"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowTest, PaintingWhatChanged, testing::Values(true, false),

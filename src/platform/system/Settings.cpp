@@ -51,6 +51,9 @@ Settings Settings::load(const std::filesystem::path& file) {
         if (key == "storeId") {
             if (!value.is_number_integer()) throw fault("storeId must be a whole number");
             settings.storeId = value;
+        } else if (key == "paintWhole") {
+            if (!value.is_boolean()) throw fault("paintWhole must be true or false");
+            settings.paintWhole = value;
         } else if (const auto field = texts.find(key); field == texts.end()) {
             throw fault("unknown setting " + nlohmann::json(key).dump());
         } else {

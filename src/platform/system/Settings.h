@@ -19,6 +19,8 @@ struct Settings {
     /// Of the store's review pages on iOS.
     std::string storeHost = "store.example";
     std::string adExtensionId = "example.quillmere.ads";
+    /// Paints each frame whole, where painting only what changed leaves faults on the screen.
+    bool paintWhole = false;
 
     /// Throws std::runtime_error with one line that names the file and the fault.
     static Settings load(const std::filesystem::path& file);

@@ -1,5 +1,7 @@
 #include "platform/window/GpuPainter.h"
 
+#include "platform/Runtime.h"
+
 #include <numeric>
 
 namespace wok {
@@ -43,6 +45,7 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     if (size.x != size_.x || size.y != size_.y) {
         size_ = size;
         frame_.reset();
+        noFrame_ = false;
         shown_.reset();
     }
     if (shown_ && !texturesChanged) {
@@ -65,32 +68,44 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     next.painted.reserve(next.orders.size());
     for (const DrawOp& op : next.orders) next.painted.push_back(place(op));
     const Rect screen{0, 0, 1.0 * size.x, 1.0 * size.y};
+    const bool keepsPixels = way_ == Way::ontoAKeptScreen;
     std::vector<Rect> areas =
-        shown_ ? joined(changedAreas(*shown_, next), screen, keepsPixels_ ? kMostOfAKeptScreen : kMostOfACopiedFrame)
-               : std::vector{screen};
+        shown_ && way_ != Way::whole
+            ? joined(changedAreas(*shown_, next), screen, keepsPixels ? kMostOfAKeptScreen : kMostOfACopiedFrame)
+            : std::vector{screen};
     if (areas.empty()) {
         shown_ = std::move(next);
         return 0;
     }
     const bool whole = areas.size() == 1 && areas.front() == screen;
-    if (keepsPixels_) {
+    if (keepsPixels) {
         for (const Rect& area : areas) paintArea(next, area, nullptr);
-    } else if (whole) {
+    } else if (whole || !makeFrame()) {
         // The copy of the frame would cost as much as a layer of pictures.
+        areas = {screen};
         paintArea(next, screen, nullptr);
     } else {
-        if (!frame_) {
-            frame_.reset(
-                SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-            SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
-        }
         if (!kept_) areas = {screen};
         for (const Rect& area : areas) paintArea(next, area, frame_.get());
     }
-    kept_ = !keepsPixels_ && !whole;
+    kept_ = !keepsPixels && !whole && frame_;
     shown_ = std::move(next);
     return std::transform_reduce(areas.begin(), areas.end(), 0.0, std::plus{},
                                  [](const Rect& r) { return r.width * r.height; });
+}
+
+bool GpuPainter::makeFrame() {
+    if (frame_ || noFrame_) return frame_ != nullptr;
+    frame_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size_.x, size_.y));
+    if (!frame_) {
+        noFrame_ = true;
+        if (std::exchange(toldOfFrame_, true)) return false;
+        trace(std::string("no frame of the screen's size can be kept (") + SDL_GetError() +
+              "): each frame is painted whole");
+        return false;
+    }
+    SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
+    return true;
 }
 
 const DrawList& GpuPainter::painted() const {
@@ -123,6 +138,12 @@ void GpuPainter::prepareLayers(const DrawList& list) {
     // Grown in big steps, so that a mask that swells does not make a texture a frame; and before painting, so that
     // each rectangle of a frame is painted with layers of one size.
     constexpr int kStep = 256;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer_, &info);
+    const auto grown = [&](int had, int needed, int most) {
+        const int wanted = std::max(had, (needed / kStep + 1) * kStep);
+        return most > 0 ? std::min(wanted, std::max(most, needed)) : wanted;
+    };
     const auto grow = [&](std::size_t depth, const Rect& area) {
         const SDL_Rect needed = pixelsOf(area, {});
         Texture& layer = layers_[depth];
@@ -131,8 +152,13 @@ void GpuPainter::prepareLayers(const DrawList& list) {
         if (layer) SDL_QueryTexture(layer.get(), nullptr, nullptr, &width, &height);
         if (width >= needed.w && height >= needed.h) return;
         layer.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      std::max(width, (needed.w / kStep + 1) * kStep),
-                                      std::max(height, (needed.h / kStep + 1) * kStep)));
+                                      grown(width, needed.w, info.max_texture_width),
+                                      grown(height, needed.h, info.max_texture_height)));
+        if (!layer && !toldOfLayers_) {
+            toldOfLayers_ = true;
+            trace(std::string("no layer for a mask can be made (") + SDL_GetError() +
+                  "): a masked picture shows within the mask's bounds instead");
+        }
     };
     // Depths as in `targets_`, where the frame is the first.
     std::size_t depth = 1;
@@ -179,10 +205,18 @@ void GpuPainter::paintArea(const PaintedList& list, const Rect& area, SDL_Textur
             break;
         case Kind::PopClip: pop(); break;
         case Kind::BeginMasked:
-            if (op.area.intersects(target.clip)) pushLayer(op.area);
-            else passing = 1;
+            if (!op.area.intersects(target.clip)) passing = 1;
+            else if (layers_.at(targets_.size()) && layers_.at(targets_.size() + 1)) pushLayer(op.area);
+            else push({target.texture, target.origin, target.clip.intersection(op.area), target.area, true});
             break;
-        case Kind::BeginMask: pushLayer(target.area); break;
+        case Kind::BeginMask:
+            if (target.unmasked) {
+                pop();
+                passing = 1;
+            } else {
+                pushLayer(target.area);
+            }
+            break;
         case Kind::EndMasked: endMasked(); break;
         }
     }

@@ -1,7 +1,7 @@
 // Paints a draw list with SDL's GL renderer, from cached textures with premultiplied alpha. Where little changes, it
 // paints again only the rectangles in which a new list differs from the one painted last: straight onto the screen
 // where that keeps its pixels from one frame to the next, and else into a frame that it keeps and copies to the screen.
-// Where most of the screen changes, it paints all of it onto the screen.
+// Where most of the screen changes, or where it is told to, it paints all of it onto the screen.
 #pragma once
 
 #include "platform/window/Changes.h"
@@ -10,14 +10,21 @@ namespace wok {
 
 class GpuPainter {
 public:
-    /// `keepsPixels`: what is painted on the screen stays there after it is shown.
-    GpuPainter(SDL_Renderer& renderer, TextureCache& textures, bool keepsPixels)
-        : renderer_(renderer), textures_(textures), keepsPixels_(keepsPixels) {}
+    enum class Way {
+        /// Where what is painted on the screen stays there after it is shown.
+        ontoAKeptScreen,
+        intoAKeptFrame,
+        whole
+    };
+
+    GpuPainter(SDL_Renderer& renderer, TextureCache& textures, Way way)
+        : renderer_(renderer), textures_(textures), way_(way) {}
 
     /// Paints the frame where it differs from the list, and gives the pixels painted. Unless textures changed, nothing
     /// is painted where the list is the same, or while it only moves by less than can be seen; and where only living
     /// things move, each is painted anew at its own rate.
     double paint(DrawList list, bool texturesChanged);
+    Way way() const { return way_; }
     /// Paints the whole frame next time.
     void forget() { shown_.reset(); }
     /// What the screen shows, where living things may stand as they were in an earlier list. Empty before the first.
@@ -34,9 +41,13 @@ private:
         Rect clip;
         /// For a layer: the area of the frame that it stands for.
         Rect area;
+        /// A masked group for which no layers could be made: it is only clipped to the mask's bounds.
+        bool unmasked = false;
     };
 
     Painted place(const DrawOp& op);
+    /// Makes the kept frame where it is missing; false where it cannot be made.
+    bool makeFrame();
     void prepareLayers(const DrawList& list);
     /// Paints the area of the screen onto it, or into the frame.
     void paintArea(const PaintedList& list, const Rect& area, SDL_Texture* target);
@@ -55,11 +66,15 @@ private:
 
     SDL_Renderer& renderer_;
     TextureCache& textures_;
-    const bool keepsPixels_;
+    const Way way_;
     SDL_Point size_{};
     Texture frame_;
     /// Whether the kept frame holds what was painted last, rather than the screen alone.
     bool kept_ = false;
+    /// The frame could not be made at this size: each is painted whole.
+    bool noFrame_ = false;
+    bool toldOfFrame_ = false;
+    bool toldOfLayers_ = false;
     /// What was painted last.
     std::optional<PaintedList> shown_;
     /// The list of the last frame that was left unpainted.

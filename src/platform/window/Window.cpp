@@ -120,6 +120,20 @@ bool screenKeepsPixels() {
            eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+GpuPainter::Way wayOfPainting(const WindowOptions& options) {
+    if (options.paintWhole) return GpuPainter::Way::whole;
+    return screenKeepsPixels() ? GpuPainter::Way::ontoAKeptScreen : GpuPainter::Way::intoAKeptFrame;
+}
+
+std::string_view describe(GpuPainter::Way way) {
+    switch (way) {
+    case GpuPainter::Way::ontoAKeptScreen: return "frames are painted where they change, onto a kept screen";
+    case GpuPainter::Way::intoAKeptFrame: return "frames are painted where they change, into a kept frame";
+    case GpuPainter::Way::whole: break;
+    }
+    return "frames are painted whole";
+}
+
 } // namespace
 
 void showFaultBox(const std::string& title, const std::string& message) {
@@ -130,7 +144,7 @@ void showFaultBox(const std::string& title, const std::string& message) {
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
         : video(options.offscreen), window(openWindow(options)), renderer(openRenderer(*window)),
-          framed(options.fullscreen || options.offscreen) {}
+          painter(*renderer, textures, wayOfPainting(options)), framed(options.fullscreen || options.offscreen) {}
 
     void handle(const SDL_Event& e, PixelSize pixels);
 
@@ -138,10 +152,11 @@ struct Window::Parts {
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window;
     std::unique_ptr<SDL_Renderer, Releaser<SDL_DestroyRenderer>> renderer;
     TextureCache textures{*renderer};
-    GpuPainter painter{*renderer, textures, screenKeepsPixels()};
+    GpuPainter painter;
     Input input;
     /// Whether the window's frame is known to be on screen, or it has none.
     bool framed;
+    bool toldTheWay = false;
 };
 
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {}
@@ -172,6 +187,7 @@ void Window::setIcon(const Pixels& icon) {
 }
 
 double Window::draw() {
+    if (!std::exchange(parts_->toldTheWay, true)) trace(describe(parts_->painter.way()));
     DrawList list = flatten(stage(), {}, stage().area());
     const bool sharper = parts_->textures.update(stage(), list);
     const double painted = parts_->painter.paint(std::move(list), sharper);

@@ -15,6 +15,8 @@ struct WindowOptions {
     bool fullscreen = false;
     /// Draws real frames without a display, for tests and measurements.
     bool offscreen = false;
+    /// Paints each frame whole, for a driver that does not keep the pixels that it says it keeps.
+    bool paintWhole = false;
 };
 
 /// A plain message box for a fault that ends the program; nothing where there is no display.
