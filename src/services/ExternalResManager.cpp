@@ -47,6 +47,7 @@ void ExternalResManager::loadInformation() {
         *this, filled(configURL_, "#CACHE#", webHost::cacheValue()),
         {.onDone = [this](const std::string& text) { onInformation(text); },
          .onError = [this](const std::string& reason) { retry(&ExternalResManager::loadInformation, reason); },
+         .onUnreadable = [this](const std::string& reason) { log(*this, "parse error", reason); },
          .onProgress = reportProgress});
 }
 

@@ -43,7 +43,11 @@ struct Corner {
         if (!found) throw std::runtime_error(std::string(name) + " does not show");
         return *found;
     }
-    void tap(std::string_view name) { rig.tap(node(name).globalBounds().center()); }
+    /// A picture from the host takes no touch until it has been painted, as it is here.
+    void tap(std::string_view name) {
+        Rig::screenshot();
+        rig.tap(node(name).globalBounds().center());
+    }
     static Node& bar() { return shell().child("moviesView.vplayer.ctrlBar"); }
     static std::string time() { return bar().child<TextField>("timeTxt").text(); }
     static bool showsPauseSign() { return bar().clip("playMc").currentFrame() == 2; }

@@ -106,15 +106,23 @@ TEST(Archive, APacksPictureCannotReadAFile) {
     EXPECT_THAT(picture->rasterise(1).pixels.data, testing::Each(0));
 }
 
-TEST(Archive, SmallPicturesThatDecodeToTooMuchAreRefused) {
+TEST(Archive, APicturesSizeIsThatOfItsRootAndItIsPaintedOnlyAtTheSizeAsked) {
+    const std::string svg = R"(<!-- <svg viewBox="0 0 1e6 1e6"> --><svg xmlns="http://www.w3.org/2000/svg"
+        viewBox="0 0 8 4"><rect width="8" height="4" fill="red"/></svg>)";
     const TempFolder folder;
-    ASSERT_TRUE(Pixels(2100, 2100).savePng(folder.path() / "blank.png"));
-    const std::string png = readFile(folder.path() / "blank.png").value();
-    EXPECT_NO_THROW(ClipLibrary::fromFiles({{"a.png", png}})->picture("a"));
-    const Ref<ClipLibrary> pack =
-        ClipLibrary::fromFiles({{"a.png", png}, {"b.png", png}, {"c.png", png}, {"d.png", png}});
-    EXPECT_NO_THROW(pack->picture("a"));
-    EXPECT_THAT([&] { pack->picture("d"); }, testing::ThrowsMessage<AssetError>(HasSubstr("too large together")));
+    ASSERT_TRUE(Pixels(2100, 1000).savePng(folder.path() / "blank.png"));
+    std::string png = readFile(folder.path() / "blank.png").value();
+    const Ref<ClipLibrary> pack = ClipLibrary::fromFiles({{"a.svg", svg}, {"b.png", png}});
+    const Art picture = pack->picture("a");
+    EXPECT_EQ(picture->bounds(), (Rect{0, 0, 8, 4}));
+    const Raster raster = picture->rasterise(10);
+    EXPECT_EQ(raster.pixels.width, 82) << "with a clear rim";
+    EXPECT_EQ(raster.pixels.at(40, 20), 0xFFFF0000);
+    EXPECT_EQ(pack->picture("b")->bounds(), (Rect{0, 0, 2100, 1000}));
+
+    png[18] = 0x20; // 8,192 pixels wide
+    EXPECT_THAT([&] { ClipLibrary::fromFiles({{"c.png", png}})->picture("c"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("usable size")));
 }
 
 TEST(Archive, SmallFilesThatWouldTakeAgesAreRefused) {

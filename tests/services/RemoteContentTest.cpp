@@ -174,7 +174,8 @@ TEST_F(RemoteContent, ABadPictureLeavesItsTileEmptyAndTheRestOfTheLibraryInUse) 
 TEST_F(RemoteContent, InformationThatCannotBeReadIsGivenUp) {
     std::size_t runs = 0;
     const std::string endless = Json{{"resURL", host.address(kLibraryPath)}, {"thumbs", std::vector(200000, 0)}}.dump();
-    for (const char* answer : {"<html>", "[1, 2]", R"({"resURL": 5})", endless.c_str()}) {
+    const std::string tooLarge = R"({"resURL": ")" + std::string(600 << 10, 'a') + R"("})";
+    for (const char* answer : {"<html>", "[1, 2]", R"({"resURL": 5})", endless.c_str(), tooLarge.c_str()}) {
         host.serve(kInfoPath, {answer});
         launch();
         awaitTraced("parse error");

@@ -38,7 +38,6 @@ Ref<ClipLibrary> ClipLibrary::fromFolder(const fs::path& assets) {
 Ref<ClipLibrary> ClipLibrary::fromFiles(const Files& files) {
     constexpr std::string_view kPictures = "pictures/";
     auto library = std::make_shared<ClipLibrary>();
-    ForeignPictures pictures;
     for (const auto& [name, content] : files) {
         if (name.ends_with(".clip")) {
             library->addClips(name, content);
@@ -47,7 +46,7 @@ Ref<ClipLibrary> ClipLibrary::fromFiles(const Files& files) {
             if (symbol.starts_with(kPictures)) symbol.erase(0, kPictures.size());
             // One bad picture leaves the rest of the pack in use.
             try {
-                library->pictures_[symbol] = pictures.read(name, content);
+                library->pictures_[symbol] = readForeignPicture(name, content);
             } catch (const AssetError& fault) {
                 library->refused_[symbol] = fault.what();
             }

@@ -153,8 +153,8 @@ bool Artwork::covers(Point p) const {
     if (!bounds().contains(p)) return false;
     if (opaque()) return true;
     std::shared_ptr<const Coverage> coverage = knownCoverage();
-    // Until a worker has painted it, what came from outside covers its bounds.
-    if (!coverage && fromOutside()) return true;
+    // What came from outside is never painted for a touch: until a worker has painted it, it takes none.
+    if (!coverage && fromOutside()) return false;
     if (!coverage) coverage = keepCoverage(std::make_shared<const Coverage>(rasterise(kCoverageScale)));
     return coverage->covers(p);
 }

@@ -46,7 +46,7 @@ public:
     /// Set for what came from outside, whose time to paint is only estimated: nobody waits for it.
     virtual bool fromOutside() const { return false; }
     /// Whether something is painted at the point. The first call paints the artwork, unless `learnCoverage` came
-    /// first or it came from outside.
+    /// first or it came from outside: that covers nothing until a worker has painted it.
     virtual bool covers(Point p) const;
     /// Takes what `covers` needs from an unblurred raster of the whole artwork that was made for another use, so that
     /// a touch need not wait for painting. Any thread.

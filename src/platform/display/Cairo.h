@@ -1,4 +1,4 @@
-// Owning handles for cairo and GLib objects; for the platform's own sources only.
+// Owning handles for cairo and GLib objects, and what they share; for the platform's own sources only.
 #pragma once
 
 #include "platform/core/Geometry.h"
@@ -8,7 +8,9 @@
 #include <cairo.h>
 #include <glib-object.h>
 
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace wok {
 
@@ -47,6 +49,15 @@ inline void paintPixels(cairo_t* cr, const Pixels& pixels, const Rect& area, dou
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+}
+
+/// For cairo's readers of streams: takes the bytes from the front of a `std::string_view`.
+inline cairo_status_t readFromText(void* text, unsigned char* out, unsigned int length) {
+    auto& rest = *static_cast<std::string_view*>(text);
+    if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, rest.data(), length);
+    rest.remove_prefix(length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 } // namespace wok

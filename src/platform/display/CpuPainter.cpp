@@ -6,6 +6,16 @@ namespace wok {
 
 namespace {
 
+/// Once painted, a picture takes touches where it shows. One from outside that is given up shows nothing.
+void drawPicture(cairo_t* cr, const DrawOp& op) try {
+    Raster raster = op.art->rasterise(op.matrix.scale(), op.blur);
+    if (op.blur == 0) op.art->learnCoverage(raster);
+    raster.pixels.tint(op.tint);
+    paintPixels(cr, raster.pixels, raster.area, op.alpha);
+} catch (const AssetError&) {
+    if (!op.art->fromOutside()) throw;
+}
+
 void draw(cairo_t* cr, const DrawOp& op) {
     cairo_save(cr);
     transform(cr, op.matrix);
@@ -15,9 +25,7 @@ void draw(cairo_t* cr, const DrawOp& op) {
         setColor(cr, multiply(fill->color, op.tint), fill->alpha * op.alpha);
         cairo_fill(cr);
     } else {
-        Raster raster = op.art->rasterise(op.matrix.scale(), op.blur);
-        raster.pixels.tint(op.tint);
-        paintPixels(cr, raster.pixels, raster.area, op.alpha);
+        drawPicture(cr, op);
     }
     cairo_restore(cr);
 }

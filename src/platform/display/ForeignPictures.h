@@ -1,19 +1,13 @@
-// Reads the pictures of one download, and refuses those that a few bytes make huge or slow to draw.
+// Reads the pictures that come from outside, and refuses those that a few bytes make huge or slow to draw.
 #pragma once
 
 #include "platform/display/Artwork.h"
 
 namespace wok {
 
-class ForeignPictures {
-public:
-    /// A PNG, or an SVG of plain shapes: no filters, dashes, style sheets or embedded pictures. Throws AssetError for
-    /// any other, and for every PNG from the one that passes the download's total of pixels on. The picture counts as
-    /// one from outside.
-    Art read(const std::string& name, const std::string& bytes);
-
-private:
-    double pixelsLeft_ = 16e6;
-};
+/// A PNG, or an SVG of plain shapes: no filters, dashes, style sheets or embedded pictures. Its bounds are the PNG's
+/// size, or the SVG's viewBox. It is painted apart from the game, only ever at the size that it is shown, and until
+/// then takes no touch. Throws AssetError for any other.
+Art readForeignPicture(const std::string& name, std::string bytes);
 
 } // namespace wok

@@ -4,7 +4,6 @@
 
 #include <librsvg/rsvg.h>
 
-#include <cstring>
 #include <sstream>
 
 namespace wok {
@@ -81,14 +80,6 @@ bool hasSaneSize(std::string_view png) {
     return png.size() > kSizeOffset + 8 && side(kSizeOffset) <= kLargestSide && side(kSizeOffset + 4) <= kLargestSide;
 }
 
-cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length) {
-    auto& rest = *static_cast<std::string_view*>(closure);
-    if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, rest.data(), length);
-    rest.remove_prefix(length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 } // namespace
 
 Art art::svg(const std::string& name, std::string source, const std::filesystem::path& folder) {
@@ -103,7 +94,7 @@ Art art::svg(const std::string& name, std::string source, const std::filesystem:
 }
 
 Art art::png(const std::string& name, std::string_view bytes) {
-    const Surface image(hasSaneSize(bytes) ? cairo_image_surface_create_from_png_stream(readBytes, &bytes) : nullptr);
+    const Surface image(hasSaneSize(bytes) ? cairo_image_surface_create_from_png_stream(readFromText, &bytes) : nullptr);
     if (!image || cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
         throw AssetError(name + ": not a PNG picture of a usable size");
     }

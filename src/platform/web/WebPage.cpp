@@ -55,7 +55,11 @@ public:
             cairo_translate(cr, box.x, box.y);
             cairo_scale(cr, box.width / own.width, box.height / own.height);
             cairo_translate(cr, -own.x, -own.y);
-            art->paint(cr);
+            // A picture from outside that is given up leaves only its own box empty.
+            try {
+                art->paint(cr);
+            } catch (const AssetError&) {
+            }
             cairo_restore(cr);
         }
     }
@@ -120,7 +124,7 @@ public:
     void load_image(const char* source, const char*, bool) override {
         if (pictures_[source]) return;
         try {
-            pictures_[source] = reader_.read(source, fetch(source));
+            pictures_[source] = readForeignPicture(source, fetch(source));
         } catch (const AssetError&) {
             pictures_.erase(source);
         }
@@ -182,7 +186,6 @@ private:
     std::string address_;
     std::vector<Font> fonts_;
     std::map<std::string, Art> pictures_;
-    ForeignPictures reader_;
     int fetched_ = 0;
 };
 

@@ -11,8 +11,7 @@ using namespace std::chrono_literals;
 constexpr double kRoundingError = 1e-6;
 constexpr int kSweepMs = 100;
 constexpr int kKeptUnwantedMs = 1000;
-/// For a picture from outside, from the moment a worker takes it up.
-constexpr int kMostPaintingMs = 2000;
+constexpr auto kMostPaintingMs = std::chrono::milliseconds(apart::kMostPainting).count();
 /// Uploading is the game thread's work, so it is spread over frames.
 constexpr auto kUploadTimePerFrame = 4ms;
 
@@ -21,10 +20,11 @@ bool isCached(const Artwork& art) { return !art.solid() && !art.videoFrame(); }
 /// Particles each have a blur of their own; a few steps stand for them all.
 double roundedBlur(double blur) { return 2 * std::round(blur / 2); }
 
-/// Rounds up to half an octave, counted from `unit`.
-double roundedScale(double scale, double unit) {
+/// Rounds up to half an octave, counted from `unit`. What is shown smaller than `unit` / 8 is kept at that scale,
+/// unless it came from outside: the size of such a picture says nothing of how it is shown.
+double roundedScale(double scale, double unit, bool fromOutside) {
     const double halfOctaves = std::ceil(2 * std::log2(scale / unit) - 0.3);
-    return unit * std::exp2(std::clamp(halfOctaves, -6.0, 4.0) / 2);
+    return unit * std::exp2(std::clamp(halfOctaves, fromOutside ? -60.0 : -6.0, 4.0) / 2);
 }
 
 /// A part of an opaque picture.
@@ -70,7 +70,7 @@ void TextureCache::uncropFor(const DrawOp& op) {
 
 TextureCache::Entry* TextureCache::want(const Art& art, double scale, double blur) {
     if (isGivenUp(art)) return nullptr;
-    scale = roundedScale(scale, artScale_);
+    scale = roundedScale(scale, artScale_, art->fromOutside());
     Versions& versions = versionsOf(art, blur);
     std::list<Entry>& entries = versions.entries;
     // One step too large still looks sharp.
@@ -82,6 +82,7 @@ TextureCache::Entry* TextureCache::want(const Art& art, double scale, double blu
     if (entry == entries.end()) {
         entry = entries.emplace(entries.end());
         entry->scale = scale;
+        entry->askedMs = nowMs();
         const Art part = versions.part == art->bounds() ? art : std::make_shared<Cropped>(art, versions.part);
         entry->job = std::make_shared<Workers::Job>(part, scale, roundedBlur(blur));
         entry->result = entry->job->result.get_future();
@@ -113,7 +114,7 @@ bool TextureCache::update(const Stage& stage, const DrawList& list) {
         standsIn = true;
         if (Entry* other = nearestReady(versionsOf(op.art, op.blur), entry->scale)) other->lastWantedMs = nowMs();
     }
-    giveUpSlowPictures();
+    giveUpFailedPictures();
     if (nowMs() >= nextSweepMs_) {
         nextSweepMs_ = nowMs() + kSweepMs;
         lookAhead(stage, 1, 0);
@@ -144,17 +145,20 @@ void TextureCache::lookAhead(const Node& node, double scale, double blur) {
     for (const Ref<Node>& child : node.children()) lookAhead(*child, scale, blur);
 }
 
-void TextureCache::giveUpSlowPictures() {
+void TextureCache::giveUpFailedPictures() {
     bool gaveUp = false;
     for (auto& [key, versions] : cache_) {
         if (!versions.art->fromOutside()) continue;
         for (Entry& entry : versions.entries) {
-            if (!entry.result.valid() || entry.result.wait_for(0ms) == std::future_status::ready) continue;
-            if (!entry.startedMs && entry.job->started) entry.startedMs = nowMs();
-            if (!entry.startedMs || nowMs() - *entry.startedMs <= kMostPaintingMs) continue;
-            trace("a picture from outside took over " + std::to_string(kMostPaintingMs / 1000) +
-                  " s to paint, and is left out");
-            gaveUp |= givenUp_.insert(versions.art).second;
+            if (!entry.result.valid()) continue;
+            const bool ready = entry.result.wait_for(0ms) == std::future_status::ready;
+            std::string why = ready ? entry.job->failure : "";
+            if (!ready && nowMs() - entry.askedMs > kMostPaintingMs)
+                why = "it took over " + std::to_string(kMostPaintingMs / 1000) + " s to paint";
+            if (why.empty()) continue;
+            entry.job->abandoned = true;
+            if (givenUp_.insert(versions.art).second) trace("a picture from outside is left out: " + why);
+            gaveUp = true;
             break;
         }
     }

@@ -1,6 +1,7 @@
 // Keeps each artwork as a texture at about the scale at which it is shown. What the tree holds, or is about to, is
 // rasterised ahead and off the game thread; what it no longer holds is let go. A picture from outside is shown once it
-// is ready, and given up if it takes too long.
+// is ready, at the size that it is shown however small, and given up if its painter fails or it takes too long from
+// when it was first asked for.
 #pragma once
 
 #include "platform/display/DrawList.h"
@@ -27,8 +28,7 @@ public:
         std::future<Workers::Result> result;
         Pixels pixels;
         std::int64_t lastWantedMs = 0;
-        /// When a worker was seen to have taken up a job from outside.
-        std::optional<std::int64_t> startedMs;
+        std::int64_t askedMs = 0;
     };
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -56,14 +56,15 @@ private:
     void lookAhead(const Node& node, double scale, double blur);
     void uploadStrip(Entry& entry);
     bool uploadFinished();
-    void giveUpSlowPictures();
+    /// Those whose painters failed, and those that took too long.
+    void giveUpFailedPictures();
     bool isGivenUp(const Art& art) const { return givenUp_.contains(art); }
 
     SDL_Renderer& renderer_;
     const Entry nothing_;
     Workers workers_;
     std::map<std::pair<const Artwork*, double>, Versions> cache_;
-    /// Pictures from outside that took too long, for as long as anybody else holds them.
+    /// Pictures from outside that failed, for as long as anybody else holds them.
     std::set<Art> givenUp_;
     Point screen_;
     double artScale_ = 1;

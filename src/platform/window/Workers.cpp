@@ -10,8 +10,8 @@ Workers::Workers() {
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([lane = own_] { work(lane); });
-    // Painting cannot be broken off, so this one is left to end with the process.
-    std::thread([lane = outside_] { work(lane); }).detach();
+    // They wait on painters, and are left to end with the process.
+    for (int i = 0; i < apart::kMostPainters; ++i) std::thread([lane = outside_] { work(lane); }).detach();
 }
 
 Workers::~Workers() {
@@ -41,6 +41,13 @@ void Workers::hurry(const std::shared_ptr<Job>& job) {
 
 bool Workers::isBusy() const { return own_->unfinished > 0 || outside_->unfinished > 0; }
 
+Workers::Result Workers::rasterise(const Job& job) {
+    Raster raster = job.art->rasterise(job.scale, job.blur);
+    if (job.blur == 0) job.art->learnCoverage(raster);
+    std::vector<Strip> strips = stripsOf(raster.pixels);
+    return {std::move(raster), std::move(strips)};
+}
+
 void Workers::work(const std::shared_ptr<Lane>& lane) {
     std::unique_lock lock(lane->mutex);
     while (true) {
@@ -49,12 +56,17 @@ void Workers::work(const std::shared_ptr<Lane>& lane) {
         std::shared_ptr<Job> job = lane->waiting.front().lock();
         lane->waiting.pop_front();
         lock.unlock();
-        if (job) {
-            job->started = true;
-            Raster raster = job->art->rasterise(job->scale, job->blur);
-            if (job->blur == 0) job->art->learnCoverage(raster);
-            std::vector<Strip> strips = stripsOf(raster.pixels);
-            job->result.set_value({std::move(raster), std::move(strips)});
+        if (job && job->art->fromOutside()) {
+            const apart::Limit limit(job->askedAt + apart::kMostPainting, job->abandoned);
+            // Nothing from outside may end the game, not even by running out of memory.
+            try {
+                job->result.set_value(rasterise(*job));
+            } catch (const std::exception& fault) {
+                job->failure = fault.what();
+                job->result.set_value({});
+            }
+        } else if (job) {
+            job->result.set_value(rasterise(*job));
         }
         job.reset();
         --lane->unfinished;

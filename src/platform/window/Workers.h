@@ -1,8 +1,9 @@
-// A few threads that rasterise pictures while the game goes on. What came from outside has a thread of its own, so
-// that however long it takes, our own pictures are not held up, and the exit does not wait for it.
+// A few threads that rasterise pictures while the game goes on. What came from outside has threads of its own, as many
+// as it has painters, so that our own pictures are not held up, and the exit does not wait for it.
 #pragma once
 
 #include "platform/display/Artwork.h"
+#include "platform/display/PaintingApart.h"
 #include "platform/window/Strips.h"
 
 #include <condition_variable>
@@ -25,14 +26,18 @@ public:
         double scale;
         double blur;
         std::promise<Result> result;
-        /// Set when a worker takes it up.
-        std::atomic<bool> started = false;
+        /// From here one from outside has `apart::kMostPainting`.
+        apart::Clock::time_point askedAt = apart::Clock::now();
+        /// Set to stop painting one from outside.
+        std::atomic<bool> abandoned = false;
+        /// Why one from outside was given up, once the result is there; empty if it was painted.
+        std::string failure;
     };
 
     Workers();
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
-    /// Waits for the pictures that are being rasterised, except one from outside.
+    /// Waits for the pictures that are being rasterised, except those from outside.
     ~Workers();
 
     /// The job is dropped if the caller lets go of it before its turn.
@@ -51,6 +56,7 @@ private:
         bool ending = false;
     };
 
+    static Result rasterise(const Job& job);
     static void work(const std::shared_ptr<Lane>& lane);
     Lane& laneOf(const Job& job) const { return job.art->fromOutside() ? *outside_ : *own_; }
 
