@@ -14,7 +14,7 @@ KitFrame frameOf(const EggBeating& beating) {
         .promptAt = beating.promptAt,
         .trayReturn = {.motion = {.seconds = slowed(0.5), .delay = 2}, .fadesIn = true},
         .pours = {.flightBack = kFlight,
-                  .toolLeaves = {.toX = -500, .motion = kFlight},
+                  .toolLeaves = {.dx = 0, .toY = kBelowScreen, .motion = kFlight},
                   .trayLeaves = Leave{.dx = 500, .motion = kFlight}},
         .exit = {.parts = {"wan", "productView"}, .motion = {slowed(0.5), ease::linear}},
     };

@@ -14,7 +14,7 @@ KitFrame frameFor(const Soaking& soaking) {
         .prompt = soaking.prompt,
         .promptAt = Moment::Start,
         .trayReturn = {.motion = kSlide, .fadesIn = true},
-        .pours = {.flightBack = kFlight, .toolLeaves = {.toX = -500, .motion = kFlight, .straightens = true}},
+        .pours = {.flightBack = kFlight, .toolLeaves = {.dx = 0, .toY = kBelowScreen, .motion = kFlight, .straightens = true}},
         .drops = {.flight = kFlight,
                   .slide = {soaking.slideSeconds},
                   .plateLeaves = {.dx = 0, .toY = kBelowScreen, .motion = kFlight}},

@@ -17,6 +17,7 @@ constexpr int kHintDelayMs = 1000;
 // How far to the side things start or end.
 constexpr double kBoardEntry = 1000;
 constexpr double kIngredientSlide = 800;
+constexpr double kEntryFadeSeconds = 0.15;
 constexpr double kExit = 1920;
 
 /// A finished ingredient stays for its stars, then slides away.
@@ -75,9 +76,12 @@ void CuttingStep::onStart() {
 }
 
 void CuttingStep::enter(Node& node, double fromRight, double delaySeconds, Callback done) {
-    const TweenTo home{.x = node.x, .alpha = 1, .ease = recipe_.entry.ease, .delay = delaySeconds};
+    const TweenTo home{.x = node.x, .ease = recipe_.entry.ease, .delay = delaySeconds};
     node.visible = true;
     setProps(node, {.dx = fromRight, .alpha = 0});
+    // Opaque within the first swing, and then for good: an elastic swing of the opacity would show the counter through
+    // the board again after its arrival.
+    tween(*this, node, kEntryFadeSeconds, {.alpha = 1, .ease = ease::linear, .delay = delaySeconds});
     tween(*this, node, recipe_.entry.seconds, home, std::move(done));
 }
 

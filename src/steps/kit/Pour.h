@@ -60,7 +60,8 @@ struct Pour {
 struct PourStyle {
     /// To the tray, after an early release.
     Motion flightBack{0.3, ease::linear};
-    Leave toolLeaves{.motion = {0.3, ease::linear}};
+    /// Down off the screen beside the vessel, as the empty plates go, away from the buttons in the corners.
+    Leave toolLeaves{.dx = 150, .toY = kBelowScreen, .motion = {0.3, ease::linear}};
     /// Without it the tray stays where it is.
     std::optional<Leave> trayLeaves = Leave{.dx = 1000};
     /// Also after a tool for which the whole tray was hidden.

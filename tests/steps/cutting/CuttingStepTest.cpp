@@ -95,6 +95,24 @@ TEST(CuttingStepTest, PicturesFillTheirOutlinesWithoutStickingOut) {
     }
 }
 
+TEST(CuttingStepTest, TheBoardAndTheIngredientSwingInButNeverTurnSeeThroughAgain) {
+    Kitchen<GBJDStep1> kitchen;
+    Node& board = kitchen.view.child("ban");
+    const Node& chicken = kitchen.view.child("jiRou");
+    const auto ingredient = [&] { return chicken.alpha; };
+    double boardBefore = board.alpha;
+    double ingredientBefore = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        kitchen.rig.frame();
+        EXPECT_GE(board.alpha, boardBefore) << frame;
+        EXPECT_GE(ingredient(), ingredientBefore) << frame;
+        boardBefore = board.alpha;
+        ingredientBefore = ingredient();
+    }
+    EXPECT_EQ(boardBefore, 1);
+    EXPECT_EQ(ingredientBefore, 1);
+}
+
 TEST(CuttingStepTest, OnlyTheNewestFingerCutsAndOnlyWhileAnIngredientIsReady) {
     Kitchen<MPDFStep1> kitchen;
     Rig& rig = kitchen.rig;

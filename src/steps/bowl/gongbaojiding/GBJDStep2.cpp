@@ -24,7 +24,7 @@ GBJDStep2::GBJDStep2(Clip& stepView, StepData& data)
     : KitStep(stepView, data,
               bowlFrame({.vessel = "panZi",
                          .trayFromWhereItLeft = true,
-                         .pours = {.toolLeaves = {.motion = {slowed(0.3)}},
+                         .pours = {.toolLeaves = {.dx = 150, .toY = kBelowScreen, .motion = {slowed(0.3)}},
                                    .trayLeaves = Leave{.dx = 1000, .motion = {slowed(0.3)}},
                                    .hiddenTrayLeavesToo = true},
                          .exit = {.parts = {"panZi", "productView"}, .motion = {0.5, ease::linear}}})) {

@@ -12,6 +12,8 @@ namespace {
 constexpr int kPieces = 6;
 constexpr int kPressesPerWrapper = 5;
 constexpr double kUnrolledScale = 0.48;
+/// The ball's outline so stretched holds the whole log.
+constexpr Point kOutlineAroundLog{2.3, 0.75};
 constexpr Point kFirstCut{1309, 547};
 constexpr double kLogY = 546;
 constexpr Point kPinEntersAt{1079, 1120};
@@ -74,10 +76,12 @@ void JiaoZiStep3::knead() {
         move(*this, mianTuan_, {.alpha = 0.2}, kQuick, again);
         break;
     default:
-        // The outline widens past the whole log and the knife.
-        move(*this, outline_, {.scale = 3}, kQuick);
+        // The whole log, at full strength, grows out of the flattened ball to its ends as the outline widens to take
+        // it in; then the outline widens past the knife too.
+        mianTuan_.alpha = 1;
         tween(*this, mianTuanS_, kQuick.seconds, {.alpha = 0});
-        move(*this, mianTuan_, {.alpha = 1}, kQuick, [this] {
+        move(*this, outline_, {.scaleX = kOutlineAroundLog.x, .scaleY = kOutlineAroundLog.y}, kQuick, [this] {
+            outline_.setScale(3);
             hideObjs(mianTuanS_, twin_);
             mianTuan_.touchable = true;
             cutting_.arm(kFirstCut);

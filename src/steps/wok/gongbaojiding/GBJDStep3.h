@@ -12,7 +12,7 @@ struct GBJDStep3 : AromaticsStep {
                          .fire = Moment::Intro,
                          .prompt = "SD_KAI_SHI_CHAO_CAI",
                          .trayReturn = {.motion = {slowed(0.5)}},
-                         .pours = {.toolLeaves = {.motion = {slowed(0.3), ease::linear}}},
+                         .pours = {.toolLeaves = {.dx = 150, .toY = kBelowScreen, .motion = {slowed(0.3), ease::linear}}},
                          .exit = {.handsOnRotation = true, .throughHouseAd = true}}) {
         constexpr Point kAboveWok{1180, 322};
         heatOil(STEP_YOU, STEP_HEAT_YOU);

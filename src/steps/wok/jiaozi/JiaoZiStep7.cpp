@@ -15,7 +15,7 @@ KitFrame potFrame() {
         .entry = {{"guo", 1000, kGlide}, {"tools", 1000, {.seconds = slowed(0.5), .delay = slowed(0.5)}}},
         .fire = Moment::Start,
         .trayReturn = {.motion = kGlide, .fadesIn = true},
-        .pours = {.flightBack = kGlide, .toolLeaves = {.toX = -1000, .motion = kGlide}},
+        .pours = {.flightBack = kGlide, .toolLeaves = {.dx = 0, .toY = kBelowScreen, .motion = kGlide}},
         .drops = {.flight = {slowed(0.3)},
                   .slide = kGlide,
                   .plateLeaves = {.dx = 0, .toY = kBelowScreen, .motion = kGlide}},
