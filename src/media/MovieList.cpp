@@ -14,6 +14,10 @@ constexpr double kDragDistance = 50;
 /// The tiles and the buttons take taps from this far above their holders; the buttons down to `kButtonRowHeight`.
 constexpr double kReachAbove = 20;
 constexpr double kButtonRowHeight = 100;
+/// A page's tiles go in as many columns as make them largest.
+constexpr int kColumnChoices[] = {3, 2};
+/// The width that the floor's puppets leave free in the middle of the content.
+constexpr double kFreeWidth = 1180;
 
 } // namespace
 
@@ -24,6 +28,9 @@ void MovieList::init(Node& view, Node& container) {
     content_ = skin::part(view, "content");
     buttons_ = skin::part(*content_, "groupList");
     skinTiles_ = skin::part(*content_, "movieList");
+    floor_ = skin::part(*content_, "floor");
+    const Point first = skin::part(*skinTiles_, "item1")->position();
+    pitch_ = {skin::part(*skinTiles_, "item2")->x - first.x, skin::part(*skinTiles_, "item4")->y - first.y};
     content_->clip("cover.title").gotoAndStop(skin::languageFrame());
     content_->clip("intro").gotoAndStop(skin::languageFrame());
     buildPages();
@@ -77,6 +84,36 @@ void MovieList::turnTo(std::size_t page) {
     }
 }
 
+Point MovieList::arrange(int columns) {
+    Point size;
+    for (const Page& page : pages_) {
+        for (int index = 0; index < page.layer->numChildren(); ++index) {
+            Node& tile = page.layer->childAt(index);
+            tile.setPosition({index % columns * pitch_.x, index / columns * pitch_.y});
+            const Point corner = tile.position() + skin::sizeOf(tile);
+            size = {std::max(size.x, corner.x), std::max(size.y, corner.y)};
+        }
+    }
+    return size;
+}
+
+void MovieList::fitPages(double contentHeight) {
+    const double top = skinTiles_->y;
+    const double bottom = contentHeight - 2 * skin::kScrollMargin;
+    floor_->y = bottom - floor_->bounds().bottom();
+    const auto scaleFor = [&](Point grid) { return std::min(kFreeWidth / grid.x, (bottom - top) / grid.y); };
+    int columns = kColumnChoices[0];
+    for (const int choice : kColumnChoices) {
+        if (scaleFor(arrange(choice)) > scaleFor(arrange(columns))) columns = choice;
+    }
+    const Point grid = arrange(columns);
+    const double scale = scaleFor(grid);
+    for (const Page& page : pages_) {
+        page.layer->setScale(scale);
+        page.layer->setPosition({(skin::kWidth - grid.x * scale) / 2, top + (bottom - top - grid.y * scale) / 2});
+    }
+}
+
 void MovieList::layout(double width, double height) {
     const double scale = width / skin::kWidth;
     view_->setPosition({});
@@ -84,6 +121,7 @@ void MovieList::layout(double width, double height) {
     skin::setWidth(*bg_, width);
     skin::setHeight(*bg_, height);
     content_->setScale(scale);
+    if (!pages_.empty()) fitPages(height / scale);
     const double overhang = skin::sizeOf(*content_).y + 2 * skin::kScrollMargin * scale - height;
     slide_.emplace(*content_, Axis::Y, 0, -std::max(0.0, overhang), 0, view_.get());
     slide_->client = this;
@@ -103,7 +141,7 @@ void MovieList::handleSlideTouch(Point press, Point release) {
 
 void MovieList::tapTiles(Point p) {
     const Page& page = pages_[curPage_];
-    const Point inPage = p - page.layer->position();
+    const Point inPage = page.layer->matrix().inverse().apply(p);
     if (const skin::Tile* tile = skin::tileAt(page.tiles, inPage)) {
         log(*this, "选择了视频", tile->view->name);
         MoviesController::getInstance().playVideo(tile->number);

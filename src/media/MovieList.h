@@ -25,6 +25,10 @@ private:
     };
 
     void buildPages();
+    /// Sets out the tiles of every page in a grid of that many columns, and returns the grid's size.
+    Point arrange(int columns);
+    /// The pages' tiles, in a grid that fills the screen between the intro and the floor.
+    void fitPages(double contentHeight);
     /// For the cartoons `first` to `last`.
     void addPage(Node& button, int first, int last);
     void turnTo(std::size_t page);
@@ -39,6 +43,10 @@ private:
     Ref<Node> buttons_;
     /// Where the skin lays out the tiles of all pages.
     Ref<Node> skinTiles_;
+    /// What stands on the bottom of the screen.
+    Ref<Node> floor_;
+    /// From one tile's place to the next one's in a row and in a column, as the skin lays them out.
+    Point pitch_;
     std::vector<Page> pages_;
     std::size_t curPage_ = 0;
     std::optional<SlideCtrller> slide_;

@@ -11,11 +11,10 @@ namespace {
 /// A screen whose width over height is below this is a tablet's.
 constexpr double kPadRatio = 1.4;
 constexpr Point kBackButton{98, 98};
-constexpr Point kPlayerSize{1370, 820};
 constexpr Point kPlayerOnPhone{52, 201};
-/// On a tablet the player fills the height that the strip and the margins leave.
-constexpr double kPadReservedHeight = 350;
-constexpr double kPadPlayerTop = 25;
+/// On a tablet the whole television, antenna and feet, fills the height that the strip leaves, less this above and
+/// below it.
+constexpr double kPadMargin = 12;
 
 } // namespace
 
@@ -42,14 +41,19 @@ void MoviePlay::init(Node& view, Node& container) {
 
 void MoviePlay::layout(double width, double height) {
     isPad_ = width / height < kPadRatio;
-    const double scale = width / skin::kWidth;
-    const Point canvas{0, (height - skin::kHeight * scale) / 2};
-    skin::place(*bg_, canvas, scale);
+    const double byWidth = width / skin::kWidth;
+    skin::place(*bg_, {0, (height - skin::kHeight * byWidth) / 2}, byWidth);
+    // The canvas whole within the screen, so that a screen wider than 16:9 shows all of the television too.
+    const double scale = std::min(byWidth, height / skin::kHeight);
+    const Point canvas = (Point{width, height} - Point{skin::kWidth, skin::kHeight} * scale) * 0.5;
     skin::place(*btnBack_, kBackButton * scale, scale);
     strip_->layout(width, height, scale, isPad_);
 
-    const double playerScale = isPad_ ? (height - kPadReservedHeight * scale) / kPlayerSize.y : scale;
-    const Point onPad{(width - kPlayerSize.x * playerScale) / 2, kPadPlayerTop * playerScale};
+    // The set in the player's own units, from the antenna's tip to the feet.
+    const Rect set = playerView_->child("vpBg").bounds(playerView_->child("vpBg").matrix());
+    const double padScale = (height - ThumbsList::kPadHeight * scale - 2 * kPadMargin * scale) / set.height;
+    const double playerScale = isPad_ ? padScale : scale;
+    const Point onPad = Point{(width - set.width * padScale) / 2, kPadMargin * scale} - set.topLeft() * padScale;
     skin::place(*playerView_, isPad_ ? onPad : canvas + kPlayerOnPhone * scale, playerScale);
     maskAround(playerView_->matrix().apply(VPlayer::kVideoArea), width, height);
     player_->layout(playerScale);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr Point kTileSize{407, 285};
 constexpr double kGap = 27;
-constexpr double kStripHeight = 300;
 constexpr double kColumnWidth = 460;
 /// From the strip's top edge, and from the column's left edge.
 constexpr Point kTileInset{26, 8};
@@ -34,9 +33,9 @@ void ThumbsList::layout(double width, double height, double scale, bool pad) {
     axis_ = pad ? Axis::X : Axis::Y;
     screenLength_ = pad ? width : height;
     if (pad) {
-        view_->setPosition({0, height - kStripHeight * scale});
+        view_->setPosition({0, height - kPadHeight * scale});
         skin::setWidth(*listBg_, width);
-        skin::setHeight(*listBg_, kStripHeight * scale);
+        skin::setHeight(*listBg_, kPadHeight * scale);
     } else {
         view_->setPosition({width - kColumnWidth * scale, 0});
         listBg_->scaleX = scale;

@@ -17,6 +17,9 @@ struct ThumbEvent : Event {
 /// Sends a ThumbEvent for a tap on any tile but the one that is playing.
 class ThumbsList : public EventDispatcher, public SlideClient {
 public:
+    /// Along a tablet's bottom, in design units.
+    static constexpr double kPadHeight = 300;
+
     explicit ThumbsList(Node& view);
 
     void layout(double width, double height, double scale, bool pad);

@@ -68,8 +68,10 @@ TEST_F(MediaCorner, AChildPicksACartoonWatchesOnIntoTheNextAndGoesBack) {
     EXPECT_TRUE(Rig::showing("item9"));
 }
 
-TEST_F(MediaCorner, EveryTileOfTheListShowsWholeFromTabletToWidePhone) {
+TEST_F(MediaCorner, TheListAndThePlayerShowWholeAndFillTheScreenFromTabletToWidePhone) {
+    const auto isWithin = [](const Rect& box, const Rect& area) { return box.intersection(area) == box; };
     for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(width);
         Corner corner(host, {.width = width, .height = height});
         corner.open();
         // Cartoons 1-6, then 7-10 and the tile that promises more.
@@ -77,11 +79,19 @@ TEST_F(MediaCorner, EveryTileOfTheListShowsWholeFromTabletToWidePhone) {
             corner.tap(button);
             const Node& layer = Corner::node(page);
             ASSERT_EQ(layer.numChildren(), tiles) << page;
+            double lowest = 0;
             for (const Ref<Node>& tile : layer.children()) {
                 const Rect box = tile->globalBounds();
-                EXPECT_EQ(box.intersection(stage().area()), box) << width << " " << tile->name;
+                EXPECT_TRUE(isWithin(box, stage().area())) << tile->name;
+                lowest = std::max(lowest, box.bottom());
             }
+            EXPECT_LT(height - lowest, height / 6.0) << "the wall under the tiles of " << page;
         }
+
+        corner.tap("item7");
+        const Rect set = Corner::node("vpBg").globalBounds();
+        EXPECT_TRUE(isWithin(set, stage().area())) << "the whole television, antenna and feet";
+        EXPECT_FALSE(set.intersects(Corner::node("moviesView").child("movieList").globalBounds()));
     }
 }
 

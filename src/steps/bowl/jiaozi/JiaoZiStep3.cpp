@@ -24,6 +24,7 @@ constexpr double kPinLeavesToY = 1000;
 constexpr double kWrapperLeavesBy = -800;
 constexpr Motion kQuick{0.3, ease::linear};
 constexpr Motion kSlide{0.5, ease::linear};
+constexpr Motion kLogGrowsOut{0.15, ease::quadOut};
 
 } // namespace
 
@@ -76,12 +77,11 @@ void JiaoZiStep3::knead() {
         move(*this, mianTuan_, {.alpha = 0.2}, kQuick, again);
         break;
     default:
-        // The whole log, at full strength, grows out of the flattened ball to its ends as the outline widens to take
-        // it in; then the outline widens past the knife too.
-        mianTuan_.alpha = 1;
         tween(*this, mianTuanS_, kQuick.seconds, {.alpha = 0});
-        move(*this, outline_, {.scaleX = kOutlineAroundLog.x, .scaleY = kOutlineAroundLog.y}, kQuick, [this] {
-            outline_.setScale(3);
+        move(*this, mianTuan_, {.alpha = 1}, kQuick, [this] {
+            // Opaque, the log grows out of the ball's outline to its ends; then the outline widens past the knife.
+            move(*this, outline_, {.scaleX = kOutlineAroundLog.x, .scaleY = kOutlineAroundLog.y}, kLogGrowsOut,
+                 [this] { outline_.setScale(3); });
             hideObjs(mianTuanS_, twin_);
             mianTuan_.touchable = true;
             cutting_.arm(kFirstCut);
