@@ -64,9 +64,11 @@ TEST(WindowTest, PaintsWholeWhenToldToAndSaysSoOnce) {
 }
 
 TEST(WindowTest, LivingMotionIsPaintedAtTheRateItNeedsAndAllElseAtOnce) {
-    Window window({.size = {400, 300}, .offscreen = true});
-    Rig rig({.width = 400, .height = 300});
-    const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+    // However often frames are drawn.
+    for (const int framesPerDraw : {1, 2}) {
+        Window window({.size = {400, 300}, .offscreen = true});
+        Rig rig({.width = 400, .height = 300});
+        const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
 clip Scene
   box rect=0,0,400,300 color=#FFF4DC
   put Pet name=pet at=100,100
@@ -77,50 +79,54 @@ clip Pet frames=60 alive=20
   box rect=-30,-30,60,60 color=#3B7BC8
     key 30 x=60 ease=linear
     key 60 x=0 ease=linear
+  box name=eye rect=-5,-5,10,10 color=#FFFFFF at=0,-20
 
 clip Bird frames=60 alive=30
   box rect=-20,-20,40,40 color=#6CC24A
     key 30 x=60 ease=linear
     key 60 x=0 ease=linear
 )"}});
-    const Ref<Clip> scene = library->makeClip("Scene");
-    stage().addChild(scene);
-    ASSERT_TRUE(window.draw());
+        const Ref<Clip> scene = library->makeClip("Scene");
+        stage().addChild(scene);
+        ASSERT_TRUE(window.draw());
 
-    // Where the left edge of each living thing shows on its row.
-    const auto edges = [&] {
-        const Pixels shown = window.readPixels({400, 300});
-        const auto edge = [&](int y, Rgb color) {
-            int x = 0;
-            while (x < 399 && shown.at(x, y) != (0xFF000000 | color)) ++x;
-            return x;
+        // Where the left edge of each living thing shows on its row.
+        const auto edges = [&] {
+            const Pixels shown = window.readPixels({400, 300});
+            const auto edge = [&](int y, Rgb color) {
+                int x = 0;
+                while (x < 399 && shown.at(x, y) != (0xFF000000 | color)) ++x;
+                return x;
+            };
+            return std::pair{edge(100, 0x3B7BC8), edge(200, 0x6CC24A)};
         };
-        return std::pair{edge(100, 0x3B7BC8), edge(200, 0x6CC24A)};
-    };
-    int painted = 0;
-    std::pair<int, int> moves;
-    for (int frame = 0; frame < 24; ++frame) {
-        const auto before = edges();
+        int painted = 0;
+        std::pair<int, int> moves;
+        for (int draw = 0; draw < 24 / framesPerDraw; ++draw) {
+            const auto before = edges();
+            for (int frame = 0; frame < framesPerDraw; ++frame) rig.frame();
+            painted += window.draw() > 0;
+            const auto after = edges();
+            moves.first += after.first != before.first;
+            moves.second += after.second != before.second;
+        }
+        // The pet steps 20 times a second and the bird 30, and the pet takes its steps on frames that the bird needs.
+        EXPECT_EQ(moves, (std::pair{8, 12})) << framesPerDraw;
+        EXPECT_EQ(painted, 12) << framesPerDraw;
+        // Moving the pet itself, what code steers under it, or anything else, is painted at once and shows where it
+        // now stands.
         rig.frame();
-        painted += window.draw() > 0;
-        const auto after = edges();
-        moves.first += after.first != before.first;
-        moves.second += after.second != before.second;
-    }
-    // The pet steps 20 times a second and the bird 30, and the pet takes its steps on frames that the bird needs.
-    EXPECT_EQ(moves, (std::pair{8, 12}));
-    EXPECT_EQ(painted, 12);
-    // Moving the pet itself, or anything else, is painted at once and shows where it now stands.
-    rig.frame();
-    for (const char* moved : {"pet", "ball"}) {
-        Node& node = scene->child(moved);
-        node.y += 3;
-        EXPECT_TRUE(window.draw()) << moved;
-        const Rect box = node.globalBounds();
-        const Pixels shown = window.readPixels({400, 300});
-        const int x = static_cast<int>(box.x + box.width / 2);
-        EXPECT_EQ(shown.at(x, static_cast<int>(box.y) + 1), node.art ? 0xFFE2483D : 0xFF3B7BC8) << moved;
-        EXPECT_EQ(shown.at(x, static_cast<int>(box.y) - 2), 0xFFFFF4DC) << moved;
+        scene->child("pet").child("eye").steered = true;
+        for (const auto& [moved, color] : {std::pair{&scene->child("pet").child("eye"), 0xFFFFFFFF},
+                                           {&scene->child("pet"), 0xFF3B7BC8}, {&scene->child("ball"), 0xFFE2483D}}) {
+            moved->y += 3;
+            EXPECT_TRUE(window.draw()) << moved->name;
+            const Rect box = moved->globalBounds();
+            const Pixels shown = window.readPixels({400, 300});
+            const int x = static_cast<int>(box.x + box.width / 2);
+            EXPECT_EQ(shown.at(x, static_cast<int>(box.y) + 1), color) << moved->name;
+            EXPECT_NE(shown.at(x, static_cast<int>(box.y) - 2), color) << moved->name;
+        }
     }
 }
 

@@ -49,6 +49,10 @@ private:
             if (state.alive.rate == 0) state.alive = {.matrix = state.matrix, .alpha = state.alpha};
             state.alive.rate = node.aliveRate;
         }
+        if (node.steered && state.alive.rate > 0) {
+            state.alive.steered = node.matrix();
+            state.alive.steeredScale = std::sqrt(std::abs(outer.matrix.determinant()));
+        }
 
         const Node* mask = node.mask();
         if (!mask) return content(node, state);

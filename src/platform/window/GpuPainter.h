@@ -79,8 +79,7 @@ private:
     std::optional<PaintedList> shown_;
     /// The list of the last frame that was left unpainted.
     DrawList waiting_;
-    /// Counts the frames in which something moved, for the rates of living things.
-    std::int64_t lifeFrame_ = 0;
+    LivingSteps livingSteps_;
     std::vector<Target> targets_;
     std::vector<SDL_Vertex> vertices_;
     /// One texture takes all the pictures of a video in turn; it holds `videoFrame_`.
