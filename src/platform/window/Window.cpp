@@ -120,6 +120,19 @@ bool screenKeepsPixels() {
            eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// Whether what the window showed may be lost, so that the next frame is painted whole. The pointer that comes or goes
+/// and the focus lose nothing.
+bool losesPixels(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+    }
+}
+
 GpuPainter::Way wayOfPainting(const WindowOptions& options) {
     if (options.paintWhole) return GpuPainter::Way::whole;
     return screenKeepsPixels() ? GpuPainter::Way::ontoAKeptScreen : GpuPainter::Way::intoAKeptFrame;
@@ -207,7 +220,7 @@ Pixels Window::readPixels(PixelSize part) const {
 void Window::Parts::handle(const SDL_Event& e, PixelSize pixels) {
     if (e.type == SDL_QUIT) runtime().quit();
     if (e.type == SDL_WINDOWEVENT) {
-        painter.forget();
+        if (losesPixels(e.window)) painter.forget();
         framed = framed || keepFrameOnScreen(*window);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage().setActive(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage().setActive(false);
