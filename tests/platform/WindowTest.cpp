@@ -130,6 +130,47 @@ clip Bird frames=60 alive=30
     }
 }
 
+TEST(WindowTest, ALivingThingStepsAsOneThroughItsMasksAndClips) {
+    // A round mask makes a masked group, and one of plain rectangles a clip.
+    for (const char* hole : {"box name=hole rect=-200,-40,400,80 color=#000000 round=10",
+                             "group name=hole\n    box rect=-200,-40,400,80 color=#000000"}) {
+        Window window({.size = {400, 300}, .offscreen = true});
+        Rig rig({.width = 400, .height = 300});
+        const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+clip Scene
+  box rect=0,0,400,300 color=#FFF4DC
+  put Pet at=100,100
+
+clip Pet frames=60 alive=10
+  box rect=-30,-30,60,60 color=#3B7BC8 mask=hole
+    key 30 x=60 ease=linear
+    key 60 x=0 ease=linear
+  )" + std::string(hole) + R"(
+  put Wing at=0,60
+
+clip Wing frames=60 alive=30
+  box rect=-20,-20,40,40 color=#6CC24A
+    key 30 x=60 ease=linear
+    key 60 x=0 ease=linear
+)"}});
+        stage().addChild(library->makeClip("Scene"));
+        ASSERT_TRUE(window.draw());
+        std::set<int> gaps;
+        for (int frame = 0; frame < 24; ++frame) {
+            rig.frame();
+            window.draw();
+            const Pixels shown = window.readPixels({400, 300});
+            const auto edge = [&](int y, Rgb color) {
+                int x = 0;
+                while (x < 399 && shown.at(x, y) != (0xFF000000 | color)) ++x;
+                return x;
+            };
+            gaps.insert(edge(160, 0x6CC24A) - edge(100, 0x3B7BC8));
+        }
+        EXPECT_EQ(gaps, std::set{10}) << hole;
+    }
+}
+
 TEST(WindowTest, ALargePictureShowsNoSeamsWhereItIsCutUp) {
     Window window({.size = {1000, 800}, .offscreen = true});
     Rig rig({.width = 1000, .height = 800});
