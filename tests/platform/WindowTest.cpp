@@ -130,6 +130,40 @@ clip Bird frames=60 alive=30
     }
 }
 
+TEST(WindowTest, SlowLivingMotionStepsAboutAPixelAtATime) {
+    Window window({.size = {400, 100}, .offscreen = true});
+    Rig rig({.width = 400, .height = 100});
+    // A quarter of a pixel a frame, where its rate would allow half a pixel a step.
+    const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+clip Scene
+  box rect=0,0,400,100 color=#FFF4DC
+  put Slug at=100,50
+
+clip Slug frames=240 alive=30
+  box rect=-20,-20,40,40 color=#6CC24A
+    key 120 x=30 ease=linear
+    key 240 x=0 ease=linear
+)"}});
+    stage().addChild(library->makeClip("Scene"));
+    ASSERT_TRUE(window.draw());
+    const auto edge = [&] {
+        const Pixels shown = window.readPixels({400, 100});
+        int x = 0;
+        while (x < 399 && shown.at(x, 50) != 0xFF6CC24A) ++x;
+        return x;
+    };
+    int painted = 0;
+    int longest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const int before = edge();
+        rig.frame();
+        painted += window.draw() > 0;
+        longest = std::max(longest, std::abs(edge() - before));
+    }
+    EXPECT_EQ(painted, 15);
+    EXPECT_LE(longest, 1);
+}
+
 TEST(WindowTest, ALivingThingStepsAsOneThroughItsMasksAndClips) {
     // A round mask makes a masked group, and one of plain rectangles a clip.
     for (const char* hole : {"box name=hole rect=-200,-40,400,80 color=#000000 round=10",

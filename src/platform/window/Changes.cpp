@@ -15,6 +15,9 @@ constexpr double kPixelsOfAPass = 64 * 64 * 4;
 /// Motion that can wait for a later frame: less than this in pixels, or in opacity.
 constexpr double kUnseenShift = 0.5;
 constexpr double kUnseenAlpha = 1.0 / 256;
+/// The least step of a living thing's motion, in pixels or in opacity, unless its own rate is slower.
+constexpr double kLivingStep = 1;
+constexpr double kSeenAlphaStep = 1.0 / 64;
 
 /// Orders that paint by themselves, or a masked group from its beginning to its end.
 struct Item {
@@ -105,6 +108,12 @@ double shift(const Matrix& a, const Matrix& b, const Rect& bounds) {
     return most;
 }
 
+/// How far an order's picture has moved, in pixels; a new picture, or a change of opacity that shows, is a full step.
+double motion(const DrawOp& a, const DrawOp& b) {
+    if (a.art != b.art || std::abs(a.alpha - b.alpha) >= kSeenAlphaStep) return kLivingStep;
+    return a.art ? shift(a.matrix, b.matrix, a.art->bounds()) : 0;
+}
+
 /// Whether two orders belong to the same living thing, with what code steers under it where it stood.
 bool sameLife(const DrawOp::Alive& a, const DrawOp::Alive& b) {
     if (a.matrix != b.matrix || a.alpha != b.alpha || a.rate != b.rate) return false;
@@ -166,6 +175,8 @@ std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList&
         std::size_t begin;
         std::size_t end;
         std::int64_t period;
+        /// How far its parts have gone from where they show, in pixels.
+        double moved;
     };
     std::vector<Life> changed;
     for (std::size_t begin = 0; begin < after.size();) {
@@ -177,6 +188,7 @@ std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList&
             ++end;
         }
         int rate = 0;
+        double moved = 0;
         for (std::size_t i = begin; i < end; ++i) {
             const DrawOp& a = before[i];
             const DrawOp& b = after[i];
@@ -186,8 +198,9 @@ std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList&
                                a.tint == b.tint && a.blur == b.blur && a.area == b.area;
             if (!alive) return all();
             rate = std::max(rate, b.alive.rate);
+            moved = std::max(moved, motion(a, b));
         }
-        if (rate > 0) changed.push_back({begin, end, std::max(1, kFramesPerSecond / rate)});
+        if (rate > 0) changed.push_back({begin, end, std::max(1, kFramesPerSecond / rate), moved});
         begin = end;
     }
     if (changed.empty()) return after;
@@ -197,7 +210,8 @@ std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList&
     if (frame / every == looked_ / every) return before;
     DrawList due = after;
     for (const Life& life : changed) {
-        const bool late = frame / life.period == looked_ / life.period;
+        // Slow motion steps less often than its rate allows, so as not to be painted for steps too small to see.
+        const bool late = frame / life.period == looked_ / life.period || life.moved < kLivingStep;
         if (late) std::copy(before.begin() + life.begin, before.begin() + life.end, due.begin() + life.begin);
     }
     looked_ = frame;
