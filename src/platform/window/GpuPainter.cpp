@@ -92,7 +92,8 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     }
     kept_ = !keepsPixels && !whole && frame_;
     shown_ = std::move(next);
-    return std::transform_reduce(areas.begin(), areas.end(), 0.0, std::plus{},
+    areas_ = std::move(areas);
+    return std::transform_reduce(areas_.begin(), areas_.end(), 0.0, std::plus{},
                                  [](const Rect& r) { return r.width * r.height; });
 }
 
