@@ -20,6 +20,13 @@ double difference(const Pixels& a, const Pixels& b) {
     return 1.0 * differing / static_cast<double>(a.data.size());
 }
 
+/// Where a colour first shows on a row.
+int leftEdge(const Pixels& shown, int y, Rgb color) {
+    int x = 0;
+    while (x < shown.width - 1 && shown.at(x, y) != (0xFF000000 | color)) ++x;
+    return x;
+}
+
 TEST(WindowTest, TheGlPainterAgreesWithTheCpuPainterAndRestsWhileNothingChanges) {
     Window window({.size = {400, 300}, .offscreen = true});
     Rig rig({.width = 400, .height = 300});
@@ -93,12 +100,7 @@ clip Bird frames=60 alive=30
         // Where the left edge of each living thing shows on its row.
         const auto edges = [&] {
             const Pixels shown = window.readPixels({400, 300});
-            const auto edge = [&](int y, Rgb color) {
-                int x = 0;
-                while (x < 399 && shown.at(x, y) != (0xFF000000 | color)) ++x;
-                return x;
-            };
-            return std::pair{edge(100, 0x3B7BC8), edge(200, 0x6CC24A)};
+            return std::pair{leftEdge(shown, 100, 0x3B7BC8), leftEdge(shown, 200, 0x6CC24A)};
         };
         int painted = 0;
         std::pair<int, int> moves;
@@ -146,12 +148,7 @@ clip Slug frames=240 alive=30
 )"}});
     stage().addChild(library->makeClip("Scene"));
     ASSERT_TRUE(window.draw());
-    const auto edge = [&] {
-        const Pixels shown = window.readPixels({400, 100});
-        int x = 0;
-        while (x < 399 && shown.at(x, 50) != 0xFF6CC24A) ++x;
-        return x;
-    };
+    const auto edge = [&] { return leftEdge(window.readPixels({400, 100}), 50, 0x6CC24A); };
     int painted = 0;
     int longest = 0;
     for (int frame = 0; frame < 60; ++frame) {
@@ -194,12 +191,7 @@ clip Wing frames=60 alive=30
             rig.frame();
             window.draw();
             const Pixels shown = window.readPixels({400, 300});
-            const auto edge = [&](int y, Rgb color) {
-                int x = 0;
-                while (x < 399 && shown.at(x, y) != (0xFF000000 | color)) ++x;
-                return x;
-            };
-            gaps.insert(edge(160, 0x6CC24A) - edge(100, 0x3B7BC8));
+            gaps.insert(leftEdge(shown, 160, 0x6CC24A) - leftEdge(shown, 100, 0x3B7BC8));
         }
         EXPECT_EQ(gaps, std::set{10}) << hole;
     }
