@@ -7,6 +7,7 @@
 #include "support/Player.h"
 
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
@@ -172,11 +173,20 @@ void reportProgram() {
     const std::unique_ptr<FILE, Releaser<pclose>> output(
         popen("xvfb-run -a -s '-noreset -screen 0 1920x1080x24' " WOK_WATCH_PROGRAM, "r"));
     double firstPicture = 0;
+    // Shares of a core, of the game and of the X server.
+    std::pair<double, double> title;
+    std::pair<double, double> hall;
     double hidden = 0;
-    if (!output || std::fscanf(output.get(), "%lf %lf", &firstPicture, &hidden) != 2) {
+    if (!output || std::fscanf(output.get(), "%lf %lf %lf %lf %lf %lf", &firstPicture, &title.first, &title.second,
+                               &hall.first, &hall.second, &hidden) != 6) {
         throw std::runtime_error("cannot watch the real program");
     }
     report("First picture", firstPicture / 1000, 0.5, "s");
+    for (const auto& [what, shares, limit] : {std::tuple{"title", title, 0.4}, {"hall", hall, 0.25}}) {
+        report(std::string("Real window, ") + what + " left alone, cores with the X server", shares.first + shares.second,
+               limit, "");
+        std::printf("%-52s %7.2f\n", "  of which the X server", shares.second);
+    }
     report("Share of a core, hidden", hidden, 2, "%");
 }
 
@@ -250,6 +260,11 @@ int main(int argc, char** argv) try {
     arguments.finish();
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    sched_getaffinity(0, sizeof cores, &cores);
+    const char* rasterisers = std::getenv("LP_NUM_THREADS");
+    std::printf("On %d cores, LP_NUM_THREADS=%s\n", CPU_COUNT(&cores), rasterisers ? rasterisers : "(unset)");
     if (alone) {
         reportAlone(*alone);
         return 0;

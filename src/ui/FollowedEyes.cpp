@@ -26,6 +26,7 @@ void FollowedEyes::startFollowing() {
     off(event::addedToStage, *this);
     for (const char* pupilName : {"leftEye", "rightEye"}) {
         Node& pupil = child(pupilName);
+        pupil.steered = true;
         eyes_.push_back({.view = refOf(pupil), .centerPt = pupil.position()});
     }
     stage().on(event::enterFrame, *this, [this] {

@@ -20,6 +20,13 @@ double difference(const Pixels& a, const Pixels& b) {
     return 1.0 * differing / static_cast<double>(a.data.size());
 }
 
+/// Where a colour first shows on a row.
+int leftEdge(const Pixels& shown, int y, Rgb color) {
+    int x = 0;
+    while (x < shown.width - 1 && shown.at(x, y) != (0xFF000000 | color)) ++x;
+    return x;
+}
+
 TEST(WindowTest, TheGlPainterAgreesWithTheCpuPainterAndRestsWhileNothingChanges) {
     Window window({.size = {400, 300}, .offscreen = true});
     Rig rig({.width = 400, .height = 300});
@@ -64,9 +71,11 @@ TEST(WindowTest, PaintsWholeWhenToldToAndSaysSoOnce) {
 }
 
 TEST(WindowTest, LivingMotionIsPaintedAtTheRateItNeedsAndAllElseAtOnce) {
-    Window window({.size = {400, 300}, .offscreen = true});
-    Rig rig({.width = 400, .height = 300});
-    const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+    // However often frames are drawn.
+    for (const int framesPerDraw : {1, 2}) {
+        Window window({.size = {400, 300}, .offscreen = true});
+        Rig rig({.width = 400, .height = 300});
+        const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
 clip Scene
   box rect=0,0,400,300 color=#FFF4DC
   put Pet name=pet at=100,100
@@ -77,50 +86,114 @@ clip Pet frames=60 alive=20
   box rect=-30,-30,60,60 color=#3B7BC8
     key 30 x=60 ease=linear
     key 60 x=0 ease=linear
+  box name=eye rect=-5,-5,10,10 color=#FFFFFF at=0,-20
 
 clip Bird frames=60 alive=30
   box rect=-20,-20,40,40 color=#6CC24A
     key 30 x=60 ease=linear
     key 60 x=0 ease=linear
 )"}});
-    const Ref<Clip> scene = library->makeClip("Scene");
-    stage().addChild(scene);
-    ASSERT_TRUE(window.draw());
+        const Ref<Clip> scene = library->makeClip("Scene");
+        stage().addChild(scene);
+        ASSERT_TRUE(window.draw());
 
-    // Where the left edge of each living thing shows on its row.
-    const auto edges = [&] {
-        const Pixels shown = window.readPixels({400, 300});
-        const auto edge = [&](int y, Rgb color) {
-            int x = 0;
-            while (x < 399 && shown.at(x, y) != (0xFF000000 | color)) ++x;
-            return x;
+        // Where the left edge of each living thing shows on its row.
+        const auto edges = [&] {
+            const Pixels shown = window.readPixels({400, 300});
+            return std::pair{leftEdge(shown, 100, 0x3B7BC8), leftEdge(shown, 200, 0x6CC24A)};
         };
-        return std::pair{edge(100, 0x3B7BC8), edge(200, 0x6CC24A)};
-    };
+        int painted = 0;
+        std::pair<int, int> moves;
+        for (int draw = 0; draw < 24 / framesPerDraw; ++draw) {
+            const auto before = edges();
+            for (int frame = 0; frame < framesPerDraw; ++frame) rig.frame();
+            painted += window.draw() > 0;
+            const auto after = edges();
+            moves.first += after.first != before.first;
+            moves.second += after.second != before.second;
+        }
+        // The pet steps 20 times a second and the bird 30, and the pet takes its steps on frames that the bird needs.
+        EXPECT_EQ(moves, (std::pair{8, 12})) << framesPerDraw;
+        EXPECT_EQ(painted, 12) << framesPerDraw;
+        // Moving the pet itself, what code steers under it, or anything else, is painted at once and shows where it
+        // now stands.
+        rig.frame();
+        scene->child("pet").child("eye").steered = true;
+        for (const auto& [moved, color] : {std::pair{&scene->child("pet").child("eye"), 0xFFFFFFFF},
+                                           {&scene->child("pet"), 0xFF3B7BC8}, {&scene->child("ball"), 0xFFE2483D}}) {
+            moved->y += 3;
+            EXPECT_TRUE(window.draw()) << moved->name;
+            const Rect box = moved->globalBounds();
+            const Pixels shown = window.readPixels({400, 300});
+            const int x = static_cast<int>(box.x + box.width / 2);
+            EXPECT_EQ(shown.at(x, static_cast<int>(box.y) + 1), color) << moved->name;
+            EXPECT_NE(shown.at(x, static_cast<int>(box.y) - 2), color) << moved->name;
+        }
+    }
+}
+
+TEST(WindowTest, SlowLivingMotionStepsAboutAPixelAtATime) {
+    Window window({.size = {400, 100}, .offscreen = true});
+    Rig rig({.width = 400, .height = 100});
+    // A quarter of a pixel a frame, where its rate would allow half a pixel a step.
+    const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+clip Scene
+  box rect=0,0,400,100 color=#FFF4DC
+  put Slug at=100,50
+
+clip Slug frames=240 alive=30
+  box rect=-20,-20,40,40 color=#6CC24A
+    key 120 x=30 ease=linear
+    key 240 x=0 ease=linear
+)"}});
+    stage().addChild(library->makeClip("Scene"));
+    ASSERT_TRUE(window.draw());
+    const auto edge = [&] { return leftEdge(window.readPixels({400, 100}), 50, 0x6CC24A); };
     int painted = 0;
-    std::pair<int, int> moves;
-    for (int frame = 0; frame < 24; ++frame) {
-        const auto before = edges();
+    int longest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const int before = edge();
         rig.frame();
         painted += window.draw() > 0;
-        const auto after = edges();
-        moves.first += after.first != before.first;
-        moves.second += after.second != before.second;
+        longest = std::max(longest, std::abs(edge() - before));
     }
-    // The pet steps 20 times a second and the bird 30, and the pet takes its steps on frames that the bird needs.
-    EXPECT_EQ(moves, (std::pair{8, 12}));
-    EXPECT_EQ(painted, 12);
-    // Moving the pet itself, or anything else, is painted at once and shows where it now stands.
-    rig.frame();
-    for (const char* moved : {"pet", "ball"}) {
-        Node& node = scene->child(moved);
-        node.y += 3;
-        EXPECT_TRUE(window.draw()) << moved;
-        const Rect box = node.globalBounds();
-        const Pixels shown = window.readPixels({400, 300});
-        const int x = static_cast<int>(box.x + box.width / 2);
-        EXPECT_EQ(shown.at(x, static_cast<int>(box.y) + 1), node.art ? 0xFFE2483D : 0xFF3B7BC8) << moved;
-        EXPECT_EQ(shown.at(x, static_cast<int>(box.y) - 2), 0xFFFFF4DC) << moved;
+    EXPECT_EQ(painted, 15);
+    EXPECT_LE(longest, 1);
+}
+
+TEST(WindowTest, ALivingThingStepsAsOneThroughItsMasksAndClips) {
+    // A round mask makes a masked group, and one of plain rectangles a clip.
+    for (const char* hole : {"box name=hole rect=-200,-40,400,80 color=#000000 round=10",
+                             "group name=hole\n    box rect=-200,-40,400,80 color=#000000"}) {
+        Window window({.size = {400, 300}, .offscreen = true});
+        Rig rig({.width = 400, .height = 300});
+        const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+clip Scene
+  box rect=0,0,400,300 color=#FFF4DC
+  put Pet at=100,100
+
+clip Pet frames=60 alive=10
+  box rect=-30,-30,60,60 color=#3B7BC8 mask=hole
+    key 30 x=60 ease=linear
+    key 60 x=0 ease=linear
+  )" + std::string(hole) + R"(
+  put Wing at=0,60
+
+clip Wing frames=60 alive=30
+  box rect=-20,-20,40,40 color=#6CC24A
+    key 30 x=60 ease=linear
+    key 60 x=0 ease=linear
+)"}});
+        stage().addChild(library->makeClip("Scene"));
+        ASSERT_TRUE(window.draw());
+        std::set<int> gaps;
+        for (int frame = 0; frame < 24; ++frame) {
+            rig.frame();
+            window.draw();
+            const Pixels shown = window.readPixels({400, 300});
+            gaps.insert(leftEdge(shown, 160, 0x6CC24A) - leftEdge(shown, 100, 0x3B7BC8));
+        }
+        EXPECT_EQ(gaps, std::set{10}) << hole;
     }
 }
 

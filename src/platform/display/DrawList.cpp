@@ -31,7 +31,7 @@ public:
         for (const Ref<Node>& child : node.children()) {
             if (child->visible && !child->isMask()) place(*child, state);
         }
-        if (node.scrollRect) close(Kind::PopClip);
+        if (node.scrollRect) close(Kind::PopClip, state);
     }
 
     DrawList list;
@@ -49,6 +49,10 @@ private:
             if (state.alive.rate == 0) state.alive = {.matrix = state.matrix, .alpha = state.alpha};
             state.alive.rate = node.aliveRate;
         }
+        if (node.steered && state.alive.rate > 0) {
+            state.alive.steered = node.matrix();
+            state.alive.steeredScale = std::sqrt(std::abs(outer.matrix.determinant()));
+        }
 
         const Node* mask = node.mask();
         if (!mask) return content(node, state);
@@ -64,7 +68,7 @@ private:
                 if (inside.area.empty()) continue;
                 open(Kind::PushClip, inside);
                 content(node, inside);
-                close(Kind::PopClip);
+                close(Kind::PopClip, inside);
             }
             return;
         }
@@ -72,7 +76,7 @@ private:
         content(node, state);
         list.push_back({.kind = Kind::BeginMask, .alive = state.alive});
         content(*mask, {.matrix = maskMatrix, .area = state.area, .alive = state.alive});
-        close(Kind::EndMasked);
+        close(Kind::EndMasked, state);
     }
 
     void draw(const Art& art, DrawOp op) {
@@ -93,9 +97,10 @@ private:
         ++depth_;
         list.push_back({.kind = kind, .area = state.area, .alive = state.alive});
     }
-    void close(Kind kind) {
+    /// Closes it with the alive node too, so that all the orders of a living thing stay together.
+    void close(Kind kind, const DrawOp& state) {
         --depth_;
-        list.push_back({.kind = kind});
+        list.push_back({.kind = kind, .alive = state.alive});
     }
 
     Rect screen_;

@@ -12,6 +12,9 @@ struct DrawOp {
         Matrix matrix;
         double alpha = 1;
         int rate = 0;
+        /// Under a node that code steers (see `Node::steered`): its own matrix, and the pixels in a unit of its parent.
+        Matrix steered;
+        double steeredScale = 0;
 
         bool operator==(const Alive&) const = default;
     };

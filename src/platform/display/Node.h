@@ -43,6 +43,8 @@ public:
     /// The frames a second that are enough for the motion under it, where that motion only shows that it is alive:
     /// breathing, swaying, blinking. 0 where motion needs every frame. What moves the node itself needs every frame.
     int aliveRate = 0;
+    /// Moved by code under a node with an `aliveRate`, as eyes that follow the finger: its own motion shows at once.
+    bool steered = false;
 
     Point position() const { return {x, y}; }
     void setPosition(Point p);

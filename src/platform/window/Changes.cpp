@@ -15,6 +15,9 @@ constexpr double kPixelsOfAPass = 64 * 64 * 4;
 /// Motion that can wait for a later frame: less than this in pixels, or in opacity.
 constexpr double kUnseenShift = 0.5;
 constexpr double kUnseenAlpha = 1.0 / 256;
+/// The least step of a living thing's motion, in pixels or in opacity, unless its own rate is slower.
+constexpr double kLivingStep = 1;
+constexpr double kSeenAlphaStep = 1.0 / 64;
 
 /// Orders that paint by themselves, or a masked group from its beginning to its end.
 struct Item {
@@ -105,6 +108,22 @@ double shift(const Matrix& a, const Matrix& b, const Rect& bounds) {
     return most;
 }
 
+/// How far an order's picture has moved, in pixels; a new picture, or a change of opacity that shows, is a full step.
+double motion(const DrawOp& a, const DrawOp& b) {
+    if (a.art != b.art || std::abs(a.alpha - b.alpha) >= kSeenAlphaStep) return kLivingStep;
+    return a.art ? shift(a.matrix, b.matrix, a.art->bounds()) : 0;
+}
+
+/// Whether two orders belong to the same living thing, with what code steers under it where it stood.
+bool sameLife(const DrawOp::Alive& a, const DrawOp::Alive& b) {
+    if (a.matrix != b.matrix || a.alpha != b.alpha || a.rate != b.rate) return false;
+    const Matrix& m = a.steered;
+    const Matrix& n = b.steered;
+    // What moves by less than can be seen may as well wait for the living thing's step.
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d &&
+           distance({m.tx, m.ty}, {n.tx, n.ty}) * b.steeredScale < kUnseenShift;
+}
+
 bool alike(const DrawOp& a, const DrawOp& b) {
     if (a.kind != b.kind || a.art != b.art || a.tint != b.tint || a.blur != b.blur || a.area != b.area) return false;
     if (std::abs(a.alpha - b.alpha) >= kUnseenAlpha) return false;
@@ -144,13 +163,20 @@ std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen, double
 
 bool looksAlike(const DrawList& before, const DrawList& after) { return std::ranges::equal(before, after, alike); }
 
-std::optional<DrawList> dueLife(const DrawList& before, const DrawList& after, std::int64_t frame) {
-    if (before.size() != after.size()) return std::nullopt;
+std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList& after, std::int64_t frame) {
+    // Where all is painted, each living thing is painted anew.
+    const auto all = [&] {
+        looked_ = frame;
+        return std::nullopt;
+    };
+    if (before.size() != after.size()) return all();
     // The orders of each living thing that changed, with the frames between its pictures.
     struct Life {
         std::size_t begin;
         std::size_t end;
         std::int64_t period;
+        /// How far its parts have gone from where they show, in pixels.
+        double moved;
     };
     std::vector<Life> changed;
     for (std::size_t begin = 0; begin < after.size();) {
@@ -162,28 +188,33 @@ std::optional<DrawList> dueLife(const DrawList& before, const DrawList& after, s
             ++end;
         }
         int rate = 0;
+        double moved = 0;
         for (std::size_t i = begin; i < end; ++i) {
             const DrawOp& a = before[i];
             const DrawOp& b = after[i];
             if (a == b) continue;
-            // The pose and the picture are the timeline's; a tint, a blur or a clip is not.
-            const bool alive = a.alive.rate > 0 && a.alive == b.alive && a.kind == b.kind && a.tint == b.tint &&
-                               a.blur == b.blur && a.area == b.area;
-            if (!alive) return std::nullopt;
+            // The pose and the picture are the timeline's; a tint, a blur, a clip or what code steers is not.
+            const bool alive = a.alive.rate > 0 && sameLife(a.alive, b.alive) && a.kind == b.kind &&
+                               a.tint == b.tint && a.blur == b.blur && a.area == b.area;
+            if (!alive) return all();
             rate = std::max(rate, b.alive.rate);
+            moved = std::max(moved, motion(a, b));
         }
-        if (rate > 0) changed.push_back({begin, end, std::max(1, kFramesPerSecond / rate)});
+        if (rate > 0) changed.push_back({begin, end, std::max(1, kFramesPerSecond / rate), moved});
         begin = end;
     }
     if (changed.empty()) return after;
-    // Frames are painted as often as the quickest thing needs, and each of the others joins the first of them that
+    // Frames are looked at as often as the quickest thing needs, and each of the others joins the first of them that
     // comes after its own time, so that no frame is painted for a slower one alone.
     const std::int64_t every = std::ranges::min(changed, {}, &Life::period).period;
+    if (frame / every == looked_ / every) return before;
     DrawList due = after;
     for (const Life& life : changed) {
-        const bool late = frame % every != 0 || frame / life.period == (frame - every) / life.period;
+        // Slow motion steps less often than its rate allows, so as not to be painted for steps too small to see.
+        const bool late = frame / life.period == looked_ / life.period || life.moved < kLivingStep;
         if (late) std::copy(before.begin() + life.begin, before.begin() + life.end, due.begin() + life.begin);
     }
+    looked_ = frame;
     return due;
 }
 

@@ -32,11 +32,20 @@ std::vector<Rect> joined(std::span<const Rect> areas, const Rect& screen, double
 /// can wait for a larger step.
 bool looksAlike(const DrawList& before, const DrawList& after);
 
-/// Where `after` differs from `before` only by motion that shows something alive (see `Node::aliveRate`): `after`,
-/// except that each living thing that is not due at `frame` stands as in `before`. Frames are counted 60 a second;
-/// the quickest thing that changed sets which are painted, and a slower one is due on the first of those after each
-/// step of its own rate. All the orders of a thing change together. Nothing where something else changed, such as
-/// what carries a living thing.
-std::optional<DrawList> dueLife(const DrawList& before, const DrawList& after, std::int64_t frame);
+/// Which steps of living things (see `Node::aliveRate`) are due, from frame to frame of the game's time, counted 60 a
+/// second however often frames are painted.
+class LivingSteps {
+public:
+    /// Where `after` differs from `before` only by motion that shows something alive: `after`, except that each living
+    /// thing that is not due at `frame` stands as in `before`. The quickest thing that changed sets the frames that are
+    /// looked at, and a slower one is due on the first of those after each step of its own rate, once its parts have
+    /// moved about a pixel or show another picture. All the orders of a thing change together. Nothing where something else changed, such as what carries a living thing or what code
+    /// steers under it.
+    std::optional<DrawList> due(const DrawList& before, const DrawList& after, std::int64_t frame);
+
+private:
+    /// The last frame at which living things were looked at.
+    std::int64_t looked_ = 0;
+};
 
 } // namespace wok

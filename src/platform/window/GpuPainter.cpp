@@ -35,6 +35,8 @@ bool fitsPixels(const Rect& texture, const Rect& box) {
 /// Past this share of the screen, painting it whole costs less: where the screen keeps its pixels, and where a kept
 /// frame is copied to it. On Mesa's CPU driver that copy costs about as much as painting the hall whole.
 constexpr double kMostOfAKeptScreen = 0.7;
+/// Of the game's time, in which living things take their steps.
+std::int64_t framesAt(std::int64_t ms) { return std::llround(static_cast<double>(ms) * 60 / 1000); }
 constexpr double kMostOfACopiedFrame = 0.1;
 
 } // namespace
@@ -56,7 +58,7 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
             return 0;
         }
         // Motion that only shows life is painted as often as each living thing needs.
-        if (std::optional<DrawList> due = dueLife(shown_->orders, list, ++lifeFrame_)) {
+        if (std::optional<DrawList> due = livingSteps_.due(shown_->orders, list, framesAt(nowMs()))) {
             if (*due == shown_->orders) return 0;
             list = std::move(*due);
         }
@@ -90,7 +92,8 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     }
     kept_ = !keepsPixels && !whole && frame_;
     shown_ = std::move(next);
-    return std::transform_reduce(areas.begin(), areas.end(), 0.0, std::plus{},
+    areas_ = std::move(areas);
+    return std::transform_reduce(areas_.begin(), areas_.end(), 0.0, std::plus{},
                                  [](const Rect& r) { return r.width * r.height; });
 }
 

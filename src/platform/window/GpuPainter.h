@@ -31,6 +31,8 @@ public:
     const DrawList& painted() const;
     /// Brings what was painted to the screen.
     void show();
+    /// Where the screen changed in the last frame painted.
+    std::span<const Rect> changed() const { return areas_; }
 
 private:
     /// Where drawing goes: the screen or the frame, or a texture that stands for the part of it from `origin` on.
@@ -75,12 +77,12 @@ private:
     bool noFrame_ = false;
     bool toldOfFrame_ = false;
     bool toldOfLayers_ = false;
-    /// What was painted last.
+    /// What was painted last, and where.
     std::optional<PaintedList> shown_;
+    std::vector<Rect> areas_;
     /// The list of the last frame that was left unpainted.
     DrawList waiting_;
-    /// Counts the frames in which something moved, for the rates of living things.
-    std::int64_t lifeFrame_ = 0;
+    LivingSteps livingSteps_;
     std::vector<Target> targets_;
     std::vector<SDL_Vertex> vertices_;
     /// One texture takes all the pictures of a video in turn; it holds `videoFrame_`.

@@ -120,6 +120,62 @@ bool screenKeepsPixels() {
            eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// Brings each frame to the screen. Where EGL can be told which rectangles changed, only those are sent to the display.
+class Swapper {
+public:
+    Swapper(SDL_Renderer& renderer, bool offscreen) : renderer_(renderer) {
+        const EGLDisplay display = eglGetCurrentDisplay();
+        if (offscreen || display == EGL_NO_DISPLAY) return;
+        const char* listed = eglQueryString(display, EGL_EXTENSIONS);
+        const std::string extensions = " " + std::string(listed ? listed : "") + " ";
+        const auto offered = [&](const std::string& name) { return extensions.find(" " + name + " ") != std::string::npos; };
+        const char* function = offered("EGL_KHR_swap_buffers_with_damage")   ? "eglSwapBuffersWithDamageKHR"
+                               : offered("EGL_EXT_swap_buffers_with_damage") ? "eglSwapBuffersWithDamageEXT"
+                                                                             : nullptr;
+        if (function) withDamage_ = reinterpret_cast<WithDamage>(eglGetProcAddress(function));
+    }
+
+    bool sendsChangesOnly() const { return withDamage_ != nullptr; }
+
+    /// `changed` in the pixels of the drawable, which is `height` high.
+    void present(std::span<const Rect> changed, int height) {
+        if (withDamage_) {
+            rectangles_.clear();
+            // EGL counts rows from the bottom.
+            for (const Rect& area : changed) {
+                const Rect r = area.wholePixels();
+                rectangles_.insert(rectangles_.end(), {static_cast<EGLint>(r.x), static_cast<EGLint>(height - r.bottom()),
+                                                       static_cast<EGLint>(r.width), static_cast<EGLint>(r.height)});
+            }
+            SDL_RenderFlush(&renderer_);
+            if (withDamage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), rectangles_.data(),
+                            static_cast<EGLint>(changed.size())))
+                return;
+        }
+        SDL_RenderPresent(&renderer_);
+    }
+
+private:
+    using WithDamage = EGLBoolean (*)(EGLDisplay, EGLSurface, const EGLint*, EGLint);
+
+    SDL_Renderer& renderer_;
+    WithDamage withDamage_ = nullptr;
+    std::vector<EGLint> rectangles_;
+};
+
+/// Whether what the window showed may be lost, so that the next frame is painted whole. The pointer that comes or goes
+/// and the focus lose nothing.
+bool losesPixels(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+    }
+}
+
 GpuPainter::Way wayOfPainting(const WindowOptions& options) {
     if (options.paintWhole) return GpuPainter::Way::whole;
     return screenKeepsPixels() ? GpuPainter::Way::ontoAKeptScreen : GpuPainter::Way::intoAKeptFrame;
@@ -144,15 +200,22 @@ void showFaultBox(const std::string& title, const std::string& message) {
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
         : video(options.offscreen), window(openWindow(options)), renderer(openRenderer(*window)),
-          painter(*renderer, textures, wayOfPainting(options)), framed(options.fullscreen || options.offscreen) {}
+          painter(*renderer, textures, wayOfPainting(options)), swapper(*renderer, options.offscreen),
+          framed(options.fullscreen || options.offscreen) {}
 
     void handle(const SDL_Event& e, PixelSize pixels);
+    void present() {
+        int height = 0;
+        SDL_GL_GetDrawableSize(window.get(), nullptr, &height);
+        swapper.present(painter.changed(), height);
+    }
 
     Video video;
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window;
     std::unique_ptr<SDL_Renderer, Releaser<SDL_DestroyRenderer>> renderer;
     TextureCache textures{*renderer};
     GpuPainter painter;
+    Swapper swapper;
     Input input;
     /// Whether the window's frame is known to be on screen, or it has none.
     bool framed;
@@ -187,7 +250,10 @@ void Window::setIcon(const Pixels& icon) {
 }
 
 double Window::draw() {
-    if (!std::exchange(parts_->toldTheWay, true)) trace(describe(parts_->painter.way()));
+    if (!std::exchange(parts_->toldTheWay, true)) {
+        trace(std::string(describe(parts_->painter.way())) +
+              (parts_->swapper.sendsChangesOnly() ? ", and only what changed is sent to the display" : ""));
+    }
     DrawList list = flatten(stage(), {}, stage().area());
     const bool sharper = parts_->textures.update(stage(), list);
     const double painted = parts_->painter.paint(std::move(list), sharper);
@@ -207,7 +273,7 @@ Pixels Window::readPixels(PixelSize part) const {
 void Window::Parts::handle(const SDL_Event& e, PixelSize pixels) {
     if (e.type == SDL_QUIT) runtime().quit();
     if (e.type == SDL_WINDOWEVENT) {
-        painter.forget();
+        if (losesPixels(e.window)) painter.forget();
         framed = framed || keepFrameOnScreen(*window);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage().setActive(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage().setActive(false);
@@ -219,12 +285,12 @@ void Window::Parts::handle(const SDL_Event& e, PixelSize pixels) {
 
 void Window::run() {
     const Milliseconds frame{Runtime::kFrameMs};
-    if (draw()) SDL_RenderPresent(parts_->renderer.get());
+    if (draw()) parts_->present();
     trace("first picture shown");
     auto played = std::chrono::time_point_cast<Milliseconds>(Clock::now());
     while (!runtime().isQuitting()) {
         const bool hidden = SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
-        if (!hidden && draw()) SDL_RenderPresent(parts_->renderer.get());
+        if (!hidden && draw()) parts_->present();
         std::this_thread::sleep_until(played + (hidden ? kHiddenNap : frame));
 
         for (SDL_Event e; SDL_PollEvent(&e);) parts_->handle(e, size());
