@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/system/FolderLock.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Summons.h"
 #include "platform/window/Window.h"
 
 #include <future>
@@ -61,7 +62,9 @@ int main(int argc, char** argv) try {
                             .dataFolder = folders::data(),
                             .settings = loadSettings(settingsFile),
                             .seed = std::random_device()()};
-    // Two copies would serve the same orders and each overwrite what the other stored.
+    // Two copies would serve the same orders and each overwrite what the other stored. A second start calls this one
+    // to the front, as soon as it holds the records.
+    summons::listen();
     const FolderLock onlyCopy(environment.dataFolder);
     std::future<Pixels> icon = std::async(std::launch::async, loadIcon);
     Window window(windowOptions);
@@ -79,8 +82,9 @@ int main(int argc, char** argv) try {
     window.run();
     return 0;
 } catch (const FolderLock::Taken& taken) {
-    // The copy that runs is in sight already: this one only says why it ends.
+    // The copy that runs comes to the front: this one only says why it ends.
     std::cerr << "little-wok: " << taken.what() << '\n';
+    summons::send(taken.holder);
     return 1;
 } catch (const std::exception& error) {
     std::cerr << "little-wok: " << error.what() << '\n';

@@ -46,6 +46,10 @@ options() {
   refuses 'comma.json: line 3, column 1: this is not JSON: .*unexpected' --settings "$home/comma.json"
   refuses 'one JSON object, in braces, and this is a JSON array' --settings "$home/list.json"
   refuses 'cannot read' --settings "$home/none.json"
+  # Without the lock, a second copy could play on the same records.
+  mkdir -p "$XDG_DATA_HOME/little-wok/.lock"
+  refuses 'cannot lock the records in .*: .lock: Is a directory'
+  rmdir "$XDG_DATA_HOME/little-wok/.lock"
   refuses 'no display'
 }
 
@@ -92,8 +96,20 @@ copies() {
   for _ in $(seq 100); do [ -f "$records/bramble_ton_huluobo.json" ] && break || sleep 0.1; done
   local before
   before=$(ls -l --time-style=full-iso "$records"; cat "$records"/*.json)
+  # A third start, as from the desktop while another window covers the game, brings the game to the front.
+  local mine over
+  mine=$(printf '0x%x' "$(xdotool search --sync --all --pid $playing --name 'Little Wok')")
+  XDG_DATA_HOME=$home/other "$program" --size 960x540 2>/dev/null &
+  over=$!
+  on_top() { xwininfo -root -children | awk '/"Little Wok"/ { print $1; exit }'; }
+  for _ in $(seq 100); do [ "$(on_top)" != "$mine" ] && break || sleep 0.1; done
+  [ "$(on_top)" != "$mine" ] || fail "no window came over the game"
   if "$program" --size 960x540 2>"$home/refused"; then fail "a third copy ran"; fi
   refused
+  for _ in $(seq 100); do [ "$(on_top)" = "$mine" ] && break || sleep 0.1; done
+  [ "$(on_top)" = "$mine" ] || fail "the game was not brought to the front"
+  kill -TERM $over
+  wait $over || fail "SIGTERM gave exit status $?"
   [ "$(ls -l --time-style=full-iso "$records"; cat "$records"/*.json)" = "$before" ] || fail "a record was touched"
   kill -KILL $playing
   wait $playing || true
