@@ -6,6 +6,7 @@
 #include "platform/system/FolderLock.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Summons.h"
+#include "platform/system/Tethered.h"
 #include "platform/window/Window.h"
 
 #include <future>
@@ -40,6 +41,12 @@ Pixels loadIcon() {
     return icon->rasterise(kSide / icon->bounds().width).pixels;
 }
 
+/// As the desktop entry names the game.
+std::string titleIn(std::string language) {
+    std::ranges::transform(language, language.begin(), [](unsigned char c) { return std::tolower(c); });
+    return language.starts_with("zh-cn") ? "小炒锅" : "Little Wok";
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -52,7 +59,7 @@ int main(int argc, char** argv) try {
         std::cout << "Little Wok " << AppDescriptor::load(folders::assets()).versionNumber << '\n';
         return 0;
     }
-    WindowOptions windowOptions{.title = "Little Wok", .fullscreen = arguments.flag("--fullscreen")};
+    WindowOptions windowOptions{.title = titleIn(systemLanguage()), .fullscreen = arguments.flag("--fullscreen")};
     windowOptions.size = arguments.size("--size").value_or(windowOptions.size);
     const std::optional<std::string> settingsFile = arguments.text("--settings");
     const bool tracing = arguments.flag("--trace");
@@ -89,6 +96,6 @@ int main(int argc, char** argv) try {
 } catch (const std::exception& error) {
     std::cerr << "little-wok: " << error.what() << '\n';
     // Started from a menu, where nobody sees standard error.
-    if (isatty(STDERR_FILENO) == 0) showFaultBox("Little Wok", error.what());
+    if (isatty(STDERR_FILENO) == 0) runTethered([&] { showFaultBox(titleIn(systemLanguage()), error.what()); });
     return 1;
 }

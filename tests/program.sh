@@ -119,6 +119,18 @@ copies() {
   wait $! || fail "SIGTERM gave exit status $?"
 }
 
+# The window of the message box that shows a fault.
+fault_box() {
+  local box
+  for _ in $(seq 100); do
+    box=$(xwininfo -name 'Little Wok' 2>/dev/null | awk '/Window id/ { print $4 }' || true)
+    [ -z "$box" ] || break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no message box showed the fault" >&2
+  echo "$box"
+}
+
 # On a 1600x900 screen without a window manager, as a kiosk would start it.
 bare() {
   local place
@@ -143,15 +155,27 @@ bare() {
   "$program" --settings "$home/none.json" 2>"$home/err" &
   game=$!
   local box
-  for _ in $(seq 100); do
-    box=$(xwininfo -name 'Little Wok' 2>/dev/null | awk '/Window id/ { print $4 }' || true)
-    [ -z "$box" ] || break
-    sleep 0.1
-  done
-  [ -n "$box" ] || fail "no message box showed the fault"
+  box=$(fault_box)
   xdotool key --window "$box" Return 2>/dev/null
   if wait $game; then fail "a missing settings file was accepted"; fi
   grep -q 'cannot read' "$home/err" || fail "the fault was not written"
+
+  # Told to end while the box shows, the game takes the box with it.
+  "$program" --settings "$home/none.json" 2>"$home/err" &
+  game=$!
+  fault_box >/dev/null
+  kill -TERM $game
+  wait $game || true
+  for _ in $(seq 50); do xwininfo -name 'Little Wok' >/dev/null 2>&1 && sleep 0.1 || break; done
+  xwininfo -name 'Little Wok' >/dev/null 2>&1 && fail "the box outlived the game"
+
+  # The title is the name that the desktop entry gives in the language.
+  LANGUAGE=zh_CN "$program" 2>/dev/null &
+  game=$!
+  for _ in $(seq 100); do xwininfo -root -children | grep -q '"小炒锅"' && break || sleep 0.1; done
+  xwininfo -root -children | grep -q '"小炒锅"' || fail "the title is not 小炒锅"
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
 
   # Without EGL the window draws through GLX.
   SDL_VIDEO_EGL_DRIVER=$home/none.so "$program" --trace 2>"$home/err" &
