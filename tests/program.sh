@@ -38,12 +38,16 @@ options() {
   "$program" --help | grep -e --fullscreen
   "$program" --version | grep 'Little Wok [0-9]'
   echo '{"webHost": 3}' >"$home/bad.json"
-  printf '{\n  "storeId": 12,\n}\n' >"$home/comma.json"
+  printf '{\n  "storeId": 12\n  "webHost": ""\n}\n' >"$home/comma.json"
   echo '[]' >"$home/list.json"
   refuses 'unknown option --frobnicate' --frobnicate
   refuses '1280x720' --size 12
   refuses 'webHost' --settings "$home/bad.json"
-  refuses 'comma.json: line 3, column 1: this is not JSON: .*unexpected' --settings "$home/comma.json"
+  # The parser stops only at the key after the missing comma, so the line before it is shown too.
+  if "$program" --settings "$home/comma.json" 2>"$home/err"; then fail "a missing comma was accepted"; fi
+  head -1 "$home/err" | grep -q 'comma.json: near line 3, column [0-9]*: this is not JSON: .*unexpected' &&
+    [ "$(tail -n +2 "$home/err")" = "$(printf '  2 |   "storeId": 12\n  3 |   "webHost": ""')" ] ||
+    fail "the missing comma was told so"
   refuses 'one JSON object, in braces, and this is a JSON array' --settings "$home/list.json"
   refuses 'cannot read' --settings "$home/none.json"
   # Without the lock, a second copy could play on the same records.
