@@ -57,13 +57,18 @@ options() {
   refuses 'no display'
 }
 
+# From the title to the first customer's order, with the mouse on a 960x540 window.
+first_order() {
+  until_traced SD_QUILLMERE_EN xdotool mousemove 480 250 click 1
+  until_traced FX_BUTTON xdotool mousemove 742 440 click 1
+  until_traced SD_ASK_ true
+}
+
 # From launch to the first customer with the mouse, and out again by SIGTERM.
 window() {
   "$program" --size 960x540 --trace 2>"$home/err" &
   local game=$!
-  until_traced SD_QUILLMERE_EN xdotool mousemove 480 250 click 1
-  until_traced FX_BUTTON xdotool mousemove 742 440 click 1
-  until_traced SD_ASK_ true
+  first_order
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
   grep -q '"list"' "$XDG_DATA_HOME/little-wok/receip_index_data_brambleton1.json" || fail "no order queue was stored"
@@ -121,6 +126,34 @@ copies() {
   until_traced 'first picture shown' true
   kill -TERM $!
   wait $! || fail "SIGTERM gave exit status $?"
+}
+
+# On a disk that takes 2 s for each sync and rename, a game told to end while it saves ends within 2 s, and leaves every
+# record whole.
+slow_disk() {
+  local records=$XDG_DATA_HOME/little-wok
+  "$program" --size 960x540 --trace 2>"$home/err" &
+  first_order
+  kill -TERM $!
+  wait $! || fail "SIGTERM gave exit status $?"
+  local before
+  before=$(cat "$records"/*.json)
+  [ -n "$before" ] || fail "nothing was stored"
+
+  SLOW_FOLDER=$records LD_PRELOAD=$SLOW_DISK ASAN_OPTIONS=${ASAN_OPTIONS:-}:verify_asan_link_order=0 \
+    "$program" --size 960x540 --trace 2>"$home/err" &
+  local game=$!
+  first_order
+  # Until a save is on its way.
+  for _ in $(seq 100); do compgen -G "$records/*.tmp" >/dev/null && break || sleep 0.1; done
+  local start
+  start=$(date +%s%N)
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
+  local took=$((($(date +%s%N) - start) / 1000000))
+  [ $took -lt 2000 ] || fail "the game took $took ms to end"
+  grep -q 'cannot write record .*: the disk did not answer in time' "$home/err" || fail "no save was waiting"
+  [ "$(cat "$records"/*.json)" = "$before" ] || fail "a record was not left whole"
 }
 
 # The window of the message box that shows a fault.
