@@ -5,6 +5,8 @@
 #include "platform/core/Files.h"
 #include "platform/system/FolderLock.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Summons.h"
+#include "platform/system/Tethered.h"
 #include "platform/window/Window.h"
 
 #include <future>
@@ -39,6 +41,12 @@ Pixels loadIcon() {
     return icon->rasterise(kSide / icon->bounds().width).pixels;
 }
 
+/// As the desktop entry names the game.
+std::string titleIn(std::string language) {
+    std::ranges::transform(language, language.begin(), [](unsigned char c) { return std::tolower(c); });
+    return language.starts_with("zh-cn") ? "小炒锅" : "Little Wok";
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -51,7 +59,7 @@ int main(int argc, char** argv) try {
         std::cout << "Little Wok " << AppDescriptor::load(folders::assets()).versionNumber << '\n';
         return 0;
     }
-    WindowOptions windowOptions{.title = "Little Wok", .fullscreen = arguments.flag("--fullscreen")};
+    WindowOptions windowOptions{.title = titleIn(systemLanguage()), .fullscreen = arguments.flag("--fullscreen")};
     windowOptions.size = arguments.size("--size").value_or(windowOptions.size);
     const std::optional<std::string> settingsFile = arguments.text("--settings");
     const bool tracing = arguments.flag("--trace");
@@ -64,7 +72,9 @@ int main(int argc, char** argv) try {
     const char* paintWhole = std::getenv("LITTLE_WOK_PAINT_WHOLE");
     windowOptions.paintWhole =
         environment.settings.paintWhole || (paintWhole && *paintWhole && std::string_view(paintWhole) != "0");
-    // Two copies would serve the same orders and each overwrite what the other stored.
+    // Two copies would serve the same orders and each overwrite what the other stored. A second start calls this one
+    // to the front, as soon as it holds the records.
+    summons::listen();
     const FolderLock onlyCopy(environment.dataFolder);
     std::future<Pixels> icon = std::async(std::launch::async, loadIcon);
     Window window(windowOptions);
@@ -82,12 +92,13 @@ int main(int argc, char** argv) try {
     window.run();
     return 0;
 } catch (const FolderLock::Taken& taken) {
-    // The copy that runs is in sight already: this one only says why it ends.
+    // The copy that runs comes to the front: this one only says why it ends.
     std::cerr << "little-wok: " << taken.what() << '\n';
+    summons::send(taken.holder);
     return 1;
 } catch (const std::exception& error) {
     std::cerr << "little-wok: " << error.what() << '\n';
     // Started from a menu, where nobody sees standard error.
-    if (isatty(STDERR_FILENO) == 0) showFaultBox("Little Wok", error.what());
+    if (isatty(STDERR_FILENO) == 0) runTethered([&] { showFaultBox(titleIn(systemLanguage()), error.what()); });
     return 1;
 }

@@ -38,26 +38,39 @@ options() {
   "$program" --help | grep -e --fullscreen
   "$program" --version | grep 'Little Wok [0-9]'
   echo '{"webHost": 3}' >"$home/bad.json"
-  printf '{\n  "storeId": 12,\n}\n' >"$home/comma.json"
+  printf '{\n  "storeId": 12\n  "webHost": ""\n}\n' >"$home/comma.json"
   echo '[]' >"$home/list.json"
   echo '{"paintWhole": "yes"}' >"$home/whole.json"
   refuses 'unknown option --frobnicate' --frobnicate
   refuses '1280x720' --size 12
   refuses 'webHost' --settings "$home/bad.json"
-  refuses 'comma.json: line 3, column 1: this is not JSON: .*unexpected' --settings "$home/comma.json"
+  # The parser stops only at the key after the missing comma, so the line before it is shown too.
+  if "$program" --settings "$home/comma.json" 2>"$home/err"; then fail "a missing comma was accepted"; fi
+  head -1 "$home/err" | grep -q 'comma.json: near line 3, column [0-9]*: this is not JSON: .*unexpected' &&
+    [ "$(tail -n +2 "$home/err")" = "$(printf '  2 |   "storeId": 12\n  3 |   "webHost": ""')" ] ||
+    fail "the missing comma was told so"
   refuses 'one JSON object, in braces, and this is a JSON array' --settings "$home/list.json"
   refuses 'paintWhole must be true or false' --settings "$home/whole.json"
   refuses 'cannot read' --settings "$home/none.json"
+  # Without the lock, a second copy could play on the same records.
+  mkdir -p "$XDG_DATA_HOME/little-wok/.lock"
+  refuses 'cannot lock the records in .*: .lock: Is a directory'
+  rmdir "$XDG_DATA_HOME/little-wok/.lock"
   refuses 'no display'
+}
+
+# From the title to the first customer's order, with the mouse on a 960x540 window.
+first_order() {
+  until_traced SD_QUILLMERE_EN xdotool mousemove 480 250 click 1
+  until_traced FX_BUTTON xdotool mousemove 742 440 click 1
+  until_traced SD_ASK_ true
 }
 
 # From launch to the first customer with the mouse, and out again by SIGTERM.
 window() {
   "$program" --size 960x540 --trace 2>"$home/err" &
   local game=$!
-  until_traced SD_QUILLMERE_EN xdotool mousemove 480 250 click 1
-  until_traced FX_BUTTON xdotool mousemove 742 440 click 1
-  until_traced SD_ASK_ true
+  first_order
   grep -q 'painted where they change, onto a kept screen' "$home/err" || fail "the way of painting was not said"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
@@ -105,8 +118,20 @@ copies() {
   for _ in $(seq 100); do [ -f "$records/bramble_ton_huluobo.json" ] && break || sleep 0.1; done
   local before
   before=$(ls -l --time-style=full-iso "$records"; cat "$records"/*.json)
+  # A third start, as from the desktop while another window covers the game, brings the game to the front.
+  local mine over
+  mine=$(printf '0x%x' "$(xdotool search --sync --all --pid $playing --name 'Little Wok')")
+  XDG_DATA_HOME=$home/other "$program" --size 960x540 2>/dev/null &
+  over=$!
+  on_top() { xwininfo -root -children | awk '/"Little Wok"/ { print $1; exit }'; }
+  for _ in $(seq 100); do [ "$(on_top)" != "$mine" ] && break || sleep 0.1; done
+  [ "$(on_top)" != "$mine" ] || fail "no window came over the game"
   if "$program" --size 960x540 2>"$home/refused"; then fail "a third copy ran"; fi
   refused
+  for _ in $(seq 100); do [ "$(on_top)" = "$mine" ] && break || sleep 0.1; done
+  [ "$(on_top)" = "$mine" ] || fail "the game was not brought to the front"
+  kill -TERM $over
+  wait $over || fail "SIGTERM gave exit status $?"
   [ "$(ls -l --time-style=full-iso "$records"; cat "$records"/*.json)" = "$before" ] || fail "a record was touched"
   kill -KILL $playing
   wait $playing || true
@@ -114,6 +139,46 @@ copies() {
   until_traced 'first picture shown' true
   kill -TERM $!
   wait $! || fail "SIGTERM gave exit status $?"
+}
+
+# On a disk that takes 2 s for each sync and rename, a game told to end while it saves ends within 2 s, and leaves every
+# record whole.
+slow_disk() {
+  local records=$XDG_DATA_HOME/little-wok
+  "$program" --size 960x540 --trace 2>"$home/err" &
+  first_order
+  kill -TERM $!
+  wait $! || fail "SIGTERM gave exit status $?"
+  local before
+  before=$(cat "$records"/*.json)
+  [ -n "$before" ] || fail "nothing was stored"
+
+  SLOW_FOLDER=$records LD_PRELOAD=$SLOW_DISK ASAN_OPTIONS=${ASAN_OPTIONS:-}:verify_asan_link_order=0 \
+    "$program" --size 960x540 --trace 2>"$home/err" &
+  local game=$!
+  first_order
+  # Until a save is on its way.
+  for _ in $(seq 100); do compgen -G "$records/*.tmp" >/dev/null && break || sleep 0.1; done
+  local start
+  start=$(date +%s%N)
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
+  local took=$((($(date +%s%N) - start) / 1000000))
+  [ $took -lt 2000 ] || fail "the game took $took ms to end"
+  grep -q 'cannot write record .*: the disk did not answer in time' "$home/err" || fail "no save was waiting"
+  [ "$(cat "$records"/*.json)" = "$before" ] || fail "a record was not left whole"
+}
+
+# The window of the message box that shows a fault.
+fault_box() {
+  local box
+  for _ in $(seq 100); do
+    box=$(xwininfo -name 'Little Wok' 2>/dev/null | awk '/Window id/ { print $4 }' || true)
+    [ -z "$box" ] || break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no message box showed the fault" >&2
+  echo "$box"
 }
 
 # On a 1600x900 screen without a window manager, as a kiosk would start it.
@@ -140,15 +205,27 @@ bare() {
   "$program" --settings "$home/none.json" 2>"$home/err" &
   game=$!
   local box
-  for _ in $(seq 100); do
-    box=$(xwininfo -name 'Little Wok' 2>/dev/null | awk '/Window id/ { print $4 }' || true)
-    [ -z "$box" ] || break
-    sleep 0.1
-  done
-  [ -n "$box" ] || fail "no message box showed the fault"
+  box=$(fault_box)
   xdotool key --window "$box" Return 2>/dev/null
   if wait $game; then fail "a missing settings file was accepted"; fi
   grep -q 'cannot read' "$home/err" || fail "the fault was not written"
+
+  # Told to end while the box shows, the game takes the box with it.
+  "$program" --settings "$home/none.json" 2>"$home/err" &
+  game=$!
+  fault_box >/dev/null
+  kill -TERM $game
+  wait $game || true
+  for _ in $(seq 50); do xwininfo -name 'Little Wok' >/dev/null 2>&1 && sleep 0.1 || break; done
+  xwininfo -name 'Little Wok' >/dev/null 2>&1 && fail "the box outlived the game"
+
+  # The title is the name that the desktop entry gives in the language.
+  LANGUAGE=zh_CN "$program" 2>/dev/null &
+  game=$!
+  for _ in $(seq 100); do xwininfo -root -children | grep -q '"小炒锅"' && break || sleep 0.1; done
+  xwininfo -root -children | grep -q '"小炒锅"' || fail "the title is not 小炒锅"
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
 
   # Without EGL the window draws through GLX.
   SDL_VIDEO_EGL_DRIVER=$home/none.so "$program" --trace 2>"$home/err" &

@@ -21,7 +21,12 @@ GdtBridge::~GdtBridge() { exists_ = false; }
 
 void GdtBridge::open() {
     context_ = runtime().outside().openExtension(runtime().settings().adExtensionId);
-    if (!context_) return write("error: the extension context is missing");
+    if (!context_ && isSupported()) return write("error: the extension context is missing");
+    // Elsewhere there is none by design, which is said once.
+    if (!context_) {
+        if (!std::exchange(saidAbsent_, true)) write("no ad extension on this system: there are no ads to show");
+        return;
+    }
     context_->onStatus = guard([this](const std::string& code, const std::string& level) { onStatus(code, level); });
 }
 

@@ -44,6 +44,7 @@ private:
 
     static inline bool exists_ = false;
     std::shared_ptr<NativeExtension> context_;
+    bool saidAbsent_ = false;
 };
 
 } // namespace wok

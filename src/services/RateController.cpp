@@ -17,16 +17,34 @@ bool mentions(std::string text, std::string_view lowerCaseWord) {
     return text.find(lowerCaseWord) != std::string::npos;
 }
 
+/// Chinese puts no space between words, and a line may break inside one. Given the words apart, this joins the
+/// characters of each by a word joiner, which is not seen, so that each word stays on one line.
+std::string keptWhole(std::string_view words) {
+    std::string text;
+    bool inWord = false;
+    for (const char c : words) {
+        const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (c != ' ' && startsCharacter && inWord) text += "\u2060";
+        if (c != ' ') text += c;
+        inWord = c != ' ';
+    }
+    return text;
+}
+
 AlertTexts textsFor(const std::string& language) {
     if (mentions(language, "zh-cn")) {
-        return {"请给个好评吧", "有了大家的支持我们会更加努力的做出更多的精品游戏，动动小手给个好评吧，谢谢", "给好评",
-                "稍后提醒"};
+        return {
+            "请给个好评吧",
+            keptWhole("有了 大家 的 支持 我们 会 更加 努力 的 做出 更多 的 精品 游戏， 动动 小手 给个 好评 吧， 谢谢"),
+            "给好评", "稍后提醒"};
     }
     if (mentions(language, "zh-tw")) {
-        return {"請給個好評吧", "有了大家的支持我們會更加努力的做出更多的精品遊戲，動動小手給個好評吧，謝謝", "給好評",
-                "稍後提醒"};
+        return {
+            "請給個好評吧",
+            keptWhole("有了 大家 的 支持 我們 會 更加 努力 的 做出 更多 的 精品 遊戲， 動動 小手 給個 好評 吧， 謝謝"),
+            "給好評", "稍後提醒"};
     }
-    return {"Rate this game", "Rate this game please! We appreciate your comments as they means a lot to us!",
+    return {"Rate this game", "Rate this game please! We appreciate your comments as they mean a lot to us!",
             "Rate it Now", "Remind Me Later"};
 }
 

@@ -104,6 +104,16 @@ TEST(AdStartUp, AHostThatHangsIsGivenTenSecondsOfTickTime) {
     EXPECT_THAT(extension.calls, IsEmpty());
 }
 
+TEST(GdtBridge, AMissingExtensionIsAFaultOnlyOnAndroidAndTheDesktopSaysOnceThatItHasNone) {
+    for (const bool android : {false, true}) {
+        Rig rig({.device = android ? androidPhone() : desktop()});
+        GdtBridge::getInstance().makeToast("one");
+        GdtBridge::getInstance().makeToast("two");
+        EXPECT_EQ(rig.countTraced("[GdtBridge] error: the extension context is missing"), android ? 2 : 0);
+        EXPECT_EQ(rig.countTraced("[GdtBridge] no ad extension on this system"), android ? 0 : 1);
+    }
+}
+
 TEST(GdtBridge, TurnsStatusMessagesIntoEvents) {
     Rig rig({.device = androidPhone()});
     EXPECT_FALSE(GdtBridge::getInstance().isVideoReady());

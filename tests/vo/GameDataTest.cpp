@@ -1,6 +1,7 @@
 #include "vo/GameData.h"
 #include "controller/ReceipController.h"
 #include "platform/core/Files.h"
+#include "support/Disk.h"
 #include "support/Rig.h"
 #include "vo/Constant.h"
 
@@ -71,6 +72,7 @@ TEST_F(GameDataTest, ADamagedRecordIsSetAsideAndTheOthersAreKept) {
         {kCarrots, R"({"version":"1","count":9,"detail":[true,true,true,true,true,true,true]})" +
                        std::string(Store::kLargestRecord, ' ')},
     };
+    std::map<std::string, int> damages;
     for (const auto& [record, damage] : cases) {
         SCOPED_TRACE(damage);
         restart();
@@ -80,7 +82,7 @@ TEST_F(GameDataTest, ADamagedRecordIsSetAsideAndTheOthersAreKept) {
         runtime().store().flush();
         replaceFile(fileOf(record), damage);
         restart();
-        EXPECT_EQ(readFile(fileOf(record).string() + ".damaged"), damage);
+        EXPECT_EQ(readFile(fileOf(record).string() + "." + std::to_string(++damages[record]) + ".damaged"), damage);
         EXPECT_EQ(GameData::collectionIdx, record == kBook ? 0 : 1);
         EXPECT_EQ(GameData::huLuoBoCount, record == kCarrots ? 0 : 5);
         EXPECT_EQ(rig->stored(kQueue).at("list").size(), 10);
@@ -90,7 +92,7 @@ TEST_F(GameDataTest, ADamagedRecordIsSetAsideAndTheOthersAreKept) {
 TEST_F(GameDataTest, AFolderInPlaceOfARecordIsSetAsideAndTheNextSaveLands) {
     fs::create_directories(fileOf(kCarrots) / "inside");
     restart();
-    EXPECT_TRUE(fs::is_directory(fileOf(kCarrots).string() + ".damaged"));
+    EXPECT_TRUE(fs::is_directory(fileOf(kCarrots).string() + ".1.damaged"));
     GameData::huLuoBoCount = 4;
     GameData::saveHuLuoBo();
     restart();
@@ -101,7 +103,8 @@ TEST_F(GameDataTest, AFailedWriteLeavesTheOldRecordWholeAndTheGameGoing) {
     restart();
     GameData::onRecipeGot(3);
     runtime().store().flush();
-    fs::create_directories(fileOf(kBook).string() + ".tmp");
+    Disk disk(folder.path());
+    disk.fail(true);
     GameData::onRecipeGot(8);
     EXPECT_THAT(GameData::gotRecipes, ElementsAre(8, 3));
     EXPECT_EQ(rig->stored(kBook).at("got"), Json{3});

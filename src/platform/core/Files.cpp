@@ -3,12 +3,54 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
 namespace wok {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+std::error_code lastError() { return {errno, std::system_category()}; }
+
+/// A new file beside the one that it is to replace, open for writing.
+int createTemporary(const fs::path& file, fs::path& temporary) {
+    static std::atomic<unsigned> made = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        temporary = file.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(made++) +
+                    std::string(kTemporaryEnd);
+        // Never an existing one: neither a pipe that would block, nor a link that leads elsewhere.
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool writeWhole(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// So that the new name survives a power cut. Some file systems cannot sync a folder; the file is in place all the
+/// same.
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
 
 std::optional<std::string> readFile(const fs::path& file, std::uintmax_t sizeLimit) {
     std::error_code error;
@@ -20,18 +62,31 @@ std::optional<std::string> readFile(const fs::path& file, std::uintmax_t sizeLim
     return std::move(content).str();
 }
 
-bool replaceFile(const fs::path& file, std::string_view content) {
+std::error_code replaceFile(const fs::path& file, std::string_view content, const std::function<bool()>& stillWanted) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    const fs::path temporary = file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, content.data(), content.size()) == std::ssize(content) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) fs::rename(temporary, file, error);
-    if (ok && !error) return true;
-    fs::remove(temporary, error);
-    return false;
+    fs::path temporary;
+    const int fd = createTemporary(file, temporary);
+    if (fd < 0) return lastError();
+    if (!writeWhole(fd, content) || ::fsync(fd) != 0) error = lastError();
+    if (::close(fd) != 0 && !error) error = lastError();
+    if (!error && stillWanted && !stillWanted()) error = std::make_error_code(std::errc::operation_canceled);
+    if (!error && ::rename(temporary.c_str(), file.c_str()) == 0) {
+        syncFolder(file.parent_path());
+        return {};
+    }
+    if (!error) error = lastError();
+    ::unlink(temporary.c_str());
+    return error;
+}
+
+bool isTemporaryFile(const fs::path& file) {
+    const std::string name = file.filename().string();
+    if (!name.ends_with(kTemporaryEnd)) return false;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kTemporaryEnd.size());
+    const std::size_t mark = stem.rfind('.');
+    return mark != std::string_view::npos && mark + 1 < stem.size() &&
+           stem.find_first_not_of("0123456789-", mark + 1) == std::string_view::npos;
 }
 
 } // namespace wok

@@ -6,15 +6,17 @@
 
 namespace wok {
 
-/// Held until it is destroyed or the process ends, however it ends.
+/// Held until it is destroyed or the process ends, however it ends. The lock file names the process that holds it.
 class FolderLock {
 public:
     /// What the constructor throws when another process holds the folder.
     struct Taken : std::runtime_error {
-        using std::runtime_error::runtime_error;
+        Taken(const std::string& what, int holder) : std::runtime_error(what), holder(holder) {}
+        /// The process that holds it, or 0 where that is not known.
+        int holder;
     };
 
-    /// Throws Taken if another process holds the folder. Where no lock can be made, it holds none.
+    /// Throws Taken if another process holds the folder, and std::runtime_error if it cannot be locked at all.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -18,6 +18,22 @@ std::string whereIn(std::string_view text, std::size_t byte) {
            std::to_string(before.size() - lineStart + 1);
 }
 
+/// The line of the byte at this place and the one before it, numbered, each on a line of its own: where a comma is
+/// missing, the parser stops only at what follows it.
+std::string linesUpTo(std::string_view text, std::size_t byte) {
+    const std::size_t place = std::clamp<std::size_t>(byte, 1, text.size() + 1) - 1;
+    const auto last = std::ranges::count(text.substr(0, place), '\n');
+    std::string shown;
+    std::size_t start = 0;
+    for (std::ptrdiff_t line = 0; line <= last && start <= text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (line + 1 >= last)
+            shown += "\n  " + std::to_string(line + 1) + " | " + std::string(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return shown;
+}
+
 /// The parser's words without its own numbering and place.
 std::string reasonOf(const nlohmann::json::parse_error& error) {
     const std::string_view what = error.what();
@@ -36,7 +52,8 @@ Settings Settings::load(const std::filesystem::path& file) {
     try {
         json = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& error) {
-        throw fault(whereIn(*text, error.byte) + ": this is not JSON: " + reasonOf(error));
+        throw fault("near " + whereIn(*text, error.byte) + ": this is not JSON: " + reasonOf(error) +
+                    linesUpTo(*text, error.byte));
     }
     if (!json.is_object())
         throw fault(std::string("the settings must be one JSON object, in braces, and this is a JSON ") +

@@ -3,15 +3,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <condition_variable>
+#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace wok {
 
@@ -22,16 +20,22 @@ class Store {
 public:
     /// Records are a few hundred bytes.
     static constexpr std::uintmax_t kLargestRecord = 64 << 10;
+    /// Of the copies of one record that were set aside; the oldest goes first.
+    static constexpr int kDamagedKept = 3;
+    /// How long the exit waits for the disk. A record that is not on it by then keeps its old file, whole.
+    static constexpr std::chrono::milliseconds kExitWait{1200};
 
+    /// Clears away the temporary files that a process killed while it saved left.
     explicit Store(std::filesystem::path folder);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
-    /// Writes what is waiting and what is kept for the exit.
+    /// Writes the newest text of each record that waits or is kept for the exit, for at most `kExitWait`.
     ~Store();
 
     /// The record, or null if there is none. It does not wait for the disk: a record that is still being written is
     /// read from memory. One that is not a readable file of at most `kLargestRecord` bytes, not a JSON object, or that
-    /// `isSound` rejects or throws on, is set aside as `<name>.json.damaged` and counts as absent.
+    /// `isSound` rejects or throws on, is set aside as `<name>.json.<n>.damaged`, numbered upwards, and counts as
+    /// absent.
     Json read(const std::string& name, const std::function<bool(const Json&)>& isSound);
     /// Soon replaces the file whole. A write that fails leaves the old file whole, and is tried again at exit.
     void write(const std::string& name, const Json& record);
@@ -41,22 +45,17 @@ public:
     void flush();
 
 private:
+    /// What the saver shares with the store; the saver keeps it if the exit cannot wait for it.
+    struct Queue;
+
     std::filesystem::path fileOf(const std::string& name) const { return folder_ / (name + ".json"); }
-    /// The newest text of the record that is not on disk yet.
-    std::optional<std::string> unwritten(const std::string& name);
-    void save(const std::stop_token& stop);
+    /// The saver's thread.
+    static void save(Queue& queue, const std::filesystem::path& folder);
+    void setAside(const std::string& name);
+    void traceFailures();
 
     std::filesystem::path folder_;
-    std::mutex mutex_;
-    std::condition_variable_any changed_;
-    /// For the saver, in turn; a newer text of a record replaces one that still waits.
-    std::map<std::string, std::string> queued_;
-    /// The one that the saver is writing.
-    std::map<std::string, std::string>::node_type saving_;
-    /// Kept for the exit: those written later, and those whose write failed.
-    std::map<std::string, std::string> unsaved_;
-    /// Failed writes that the game thread has yet to trace.
-    std::vector<std::string> failures_;
+    std::shared_ptr<Queue> queue_;
     std::jthread saver_;
 };
 

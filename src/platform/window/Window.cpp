@@ -2,6 +2,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/system/HushedStderr.h"
+#include "platform/system/Summons.h"
 #include "platform/window/GpuPainter.h"
 #include "platform/window/Input.h"
 
@@ -294,6 +295,11 @@ void Window::run() {
         std::this_thread::sleep_until(played + (hidden ? kHiddenNap : frame));
 
         for (SDL_Event e; SDL_PollEvent(&e);) parts_->handle(e, size());
+        // Another start of the game has called this one.
+        if (summons::taken()) {
+            if (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(parts_->window.get());
+            SDL_RaiseWindow(parts_->window.get());
+        }
         const PixelSize pixels = size();
         stage().resize(pixels.width, pixels.height);
         const auto now = std::chrono::time_point_cast<Milliseconds>(Clock::now());
