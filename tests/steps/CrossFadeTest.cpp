@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Dishes, CrossFadeTest,
                                          Fades{4, "YZCFStep4", {"complete1", "completeView"}},
                                          Fades{5, "ChunJuanStep6", {"completeView"}, false},
                                          Fades{7, "YXRSStep1", {"muEr2"}},
-                                         Fades{8, "XHSDTStep3", {"complete1", "completeView"}}),
+                                         Fades{8, "XHSDTStep3", {"complete1", "complete2", "completeView"}}),
                          [](const testing::TestParamInfo<Fades>& info) { return std::string(info.param.step); });
 
 } // namespace
