@@ -57,7 +57,18 @@ TEST_F(KitTest, TheSpatulaCountsOnlyWhileItMovesAndTheAngleReachesTheSeasoning) 
     rig.press(centre + Point{-200, 35});
     hold(centre + Point{-200, -35}, 3);
     EXPECT_NEAR(part("productView").rotation, 20, 0.5) << "across the left side, the short way round";
-    EXPECT_NEAR(part("productView.complete1").alpha, 400.0 / 3000, 0.02);
+    rig.release(centre);
+    // Of the 3 s held, 400 ms of tick time counted: the rest of the stir takes 2600 ms more, 1.3 s of steady strokes.
+    const Node& fried = part("productView.complete1");
+    EXPECT_TRUE(fried.mask()) << "it has begun to spread";
+    int frames = 0;
+    rig.press(centre + Point{-200, 0});
+    while (fried.mask() && frames < 200) {
+        rig.move(centre + Point::polar(200, std::numbers::pi + 0.05 * ++frames));
+        rig.frame();
+    }
+    EXPECT_NEAR(frames * 2 * Runtime::kFrameMs, 2600, 70);
+    EXPECT_EQ(fried.alpha, 1);
     rig.release(centre);
 
     player.playUntil([&] { return rig.countTraced("麻婆豆腐step2结束") > 0; });

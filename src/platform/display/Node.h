@@ -106,6 +106,7 @@ public:
 
     /// Shows the node only where `mask`, a sibling, is painted; the mask itself is no longer drawn or touched.
     void setMask(Node& mask);
+    void clearMask() { mask_.reset(); }
     const Node* mask() const { return mask_.lock().get(); }
     bool isMask() const { return isMask_; }
 

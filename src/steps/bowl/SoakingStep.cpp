@@ -34,7 +34,7 @@ SoakingStep::SoakingStep(Clip& stepView, StepData& data, const Soaking& soaking)
     pour(STEP_WATER, pours::kettle().within({743, 1590, 766}).with(&Pour::onProgress, [this](int pouredMs) {
         if (pouredMs > kSteamAfterMs && !hotAir()) startHotAir();
     }));
-    heat(soaking.soakStep, {.fadeIn = {soaking.soakedLayer}, .fadeOut = {soaking.dryLayer}});
+    heat(soaking.soakStep, {.fadeIn = {soaking.soakedLayer}, .fadeOut = {soaking.dryLayer}, .turn = Turn::Spread});
     then([this] { stopHotAir(); });
     endWithSilentStars();
 }

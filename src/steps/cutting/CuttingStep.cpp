@@ -129,6 +129,7 @@ void CuttingStep::endSwipe(Point start, Point end) {
 void CuttingStep::handleCutEvent(const CutterEventData& cut) {
     if (cut.action == ExCutterController::kValidCut) {
         ++cutCount_;
+        swipeHasKnife_ = false;
     } else {
         showCutEffect(cut);
     }
@@ -142,16 +143,28 @@ void CuttingStep::showCutEffect(const CutterEventData& cut) {
     const Point chord = layer.globalToLocal(cut.pt2) - pt1;
     const Point middle = pt1 + chord * 0.5;
 
-    Clip& knife = layer.add<Clip>("TPL_KNIFE_CUT");
-    knife.setPosition(start);
-    knife.rotation = toDegrees(swipe.angle()) - 90;
-    const Point stop = start + Point::polar(std::max(swipe.length() - kBladeLength, kShortestKnifeRun), swipe.angle());
-    tween(*this, knife, kKnifeSeconds, {.x = stop.x, .y = stop.y}, [&knife] { knife.removeFromParent(); });
+    // One cleaver: a swipe that splits several pieces runs one knife along its path, and a new swipe's knife takes
+    // the place of the last one's.
+    if (!std::exchange(swipeHasKnife_, true)) {
+        if (const Ref<Node> last = knife_.lock()) {
+            killTweensOf(*last);
+            last->removeFromParent();
+        }
+        Clip& knife = layer.add<Clip>("TPL_KNIFE_CUT");
+        knife_ = knife.weak_from_this();
+        knife.setPosition(start);
+        knife.rotation = toDegrees(swipe.angle()) - 90;
+        const Point stop =
+            start + Point::polar(std::max(swipe.length() - kBladeLength, kShortestKnifeRun), swipe.angle());
+        tween(*this, knife, kKnifeSeconds, {.x = stop.x, .y = stop.y}, [&knife] { knife.removeFromParent(); });
+    }
 
+    // The shreds fly from under the blade, as from under every knife.
     const Foodstuff& food = currentCutInfo_.food;
-    auto& shreds = layer.add<ParticleSystem>(ParticleView{std::string(food.shreds)}, kShreds);
-    shreds.setPosition(middle);
-    shreds.start(kShredsMs);
+    const auto shreds = std::make_shared<ParticleSystem>(ParticleView{std::string(food.shreds)}, kShreds);
+    layer.addChildAt(shreds, 0);
+    shreds->setPosition(middle);
+    shreds->start(kShredsMs);
 
     if (food.splash.empty()) return;
     Clip& splash = layer.add<Clip>(std::string(food.splash));

@@ -75,6 +75,9 @@ private:
     Ref<Node> currentView_;
     std::optional<ExCutterController> cutCtrller_;
     int cutCount_ = 0;
+    /// The knife on the board, and whether the swipe being reported has placed it.
+    std::weak_ptr<Node> knife_;
+    bool swipeHasKnife_ = false;
     TouchFollower finger_;
 };
 

@@ -1,10 +1,19 @@
 #include "steps/kit/CrossFade.h"
 
+#include "platform/Runtime.h"
+#include "platform/clips/ClipLibrary.h"
 #include "steps/kit/KitStep.h"
 
 namespace wok {
 
 namespace {
+
+/// The patch picture is nowhere nearer its middle than this.
+constexpr double kPatchRadius = 95;
+/// How wide a patch is when it is laid: about the spatula's blade.
+constexpr double kFirstRadius = 60;
+/// A new patch is laid only this far from the middle of every other.
+constexpr double kPatchSpacing = 120;
 
 /// A picture of the node as it looks now, whole, that neither plays nor takes touches.
 Ref<Node> still(const Node& node) {
@@ -26,16 +35,89 @@ Ref<Node> still(const Node& node) {
 
 } // namespace
 
-CrossFade::CrossFade(KitStep& kitStep, Layers in, Layers out)
-    : step_(kitStep), in_(std::move(in)), out_(std::move(out)) {
+CrossFade::CrossFade(KitStep& kitStep, Layers in, Layers out, Turn turn)
+    : step_(kitStep), in_(std::move(in)), out_(std::move(out)), turn_(turn) {
     step_.setAlpha(in_, 0);
 }
 
 void CrossFade::show(double share) {
+    share_ = std::clamp(share, 0.0, 1.0);
+    if (turn_ == Turn::Fade) fade(share_);
+    else spread(share_);
+}
+
+void CrossFade::fade(double share) {
     step_.setAlpha(in_, share);
     step_.setAlpha(out_, 1 - share);
     if (share >= 1) clearBed();
     else if (share > 0 && bed_.empty()) layBed();
+}
+
+void CrossFade::spread(double share) {
+    if (share >= 1) {
+        clearSpread();
+        step_.setAlpha(in_, 1);
+        step_.setAlpha(out_, 0);
+        return;
+    }
+    if (share <= 0) return;
+    if (!spread_) laySpread();
+    if (patches_.empty()) spreadFrom({});
+    step_.setAlpha(above_, 1 - share);
+    for (const Patch& patch : patches_) {
+        const double grown = (share - patch.from) / (1 - patch.from);
+        const double full = std::hypot(patch.node->x, patch.node->y) + reach_;
+        patch.node->setScale((kFirstRadius + (full - kFirstRadius) * grown) / kPatchRadius);
+    }
+}
+
+void CrossFade::spreadFrom(Point contentPoint) {
+    if (turn_ != Turn::Spread || share_ >= 1) return;
+    if (!spread_) laySpread();
+    const auto near = [&](const Patch& patch) {
+        return std::hypot(patch.node->x - contentPoint.x, patch.node->y - contentPoint.y) < kPatchSpacing;
+    };
+    if (std::ranges::any_of(patches_, near)) return;
+    const auto patch = std::make_shared<Node>(runtime().clips().picture("kitchen/turn-patch"));
+    patch->setPosition(contentPoint);
+    patch->setScale(kFirstRadius / kPatchRadius);
+    spread_->addChild(patch);
+    patches_.push_back({.node = patch, .from = share_});
+}
+
+void CrossFade::laySpread() {
+    // The new layers show whole where the patches are; the old ones under them stay whole until the end, and those
+    // above them fade as the new ones come.
+    Node& content = step_.productView;
+    spread_ = std::make_shared<Node>();
+    spread_->name = "spread";
+    spread_->touchable = false;
+    content.addChild(spread_);
+    int firstIn = content.numChildren();
+    for (const std::string& name : in_) {
+        Node& layer = step_.layer(name);
+        layer.alpha = 1;
+        layer.setMask(*spread_);
+        firstIn = std::min(firstIn, content.indexOf(layer));
+    }
+    for (const std::string& name : in_) {
+        const Node& layer = step_.layer(name);
+        const Rect box = layer.bounds(layer.matrix());
+        for (const Point corner : {box.topLeft(), box.bottomRight(), Point{box.x, box.y + box.height},
+                                   Point{box.x + box.width, box.y}}) {
+            reach_ = std::max(reach_, std::hypot(corner.x, corner.y));
+        }
+    }
+    for (const std::string& name : out_) {
+        if (content.indexOf(step_.layer(name)) > firstIn) above_.push_back(name);
+    }
+}
+
+void CrossFade::clearSpread() {
+    for (const std::string& name : in_) step_.layer(name).clearMask();
+    if (spread_) spread_->removeFromParent();
+    spread_.reset();
+    patches_.clear();
 }
 
 void CrossFade::layBed() {

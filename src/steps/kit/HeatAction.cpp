@@ -5,7 +5,7 @@
 namespace wok {
 
 HeatAction::HeatAction(KitStep& kitStep, Heat data)
-    : SubStep(kitStep), data_(std::move(data)), fade_(step, data_.fadeIn, data_.fadeOut) {}
+    : SubStep(kitStep), data_(std::move(data)), fade_(step, data_.fadeIn, data_.fadeOut, data_.turn) {}
 
 void HeatAction::onTick(const TickInfo& tick) {
     times_ += static_cast<int>(tick.dt);

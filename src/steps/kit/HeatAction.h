@@ -11,6 +11,7 @@ struct Heat {
     int fadeMs = 3000;
     Layers fadeIn;
     Layers fadeOut;
+    Turn turn = Turn::Fade;
 };
 
 class HeatAction : public SubStep {

@@ -16,7 +16,7 @@ constexpr int kContactWindowMs = 200;
 
 StirAction::StirAction(KitStep& kitStep, Stir data, std::string_view toolName, int side)
     : SubStep(kitStep), tool(step.view.child(toolName)), data_(std::move(data)),
-      fade_(step, {data_.fadeIn}, data_.fadeOut), side_(side) {
+      fade_(step, {data_.fadeIn}, data_.fadeOut, Turn::Spread), side_(side) {
     tool.visible = false;
 }
 
@@ -52,6 +52,7 @@ void StirAction::onMove(Point stagePt) {
         const double swept = (to - content.position()).angle() - (from - content.position()).angle();
         content.rotation = wrapDegrees(content.rotation + toDegrees(swept));
     }
+    fade_.spreadFrom(content.globalToLocal(tool.child("hitMc").globalBounds().center()));
     onContact(wasHit);
 }
 

@@ -1,4 +1,5 @@
-// Stirring: the tool follows the finger and the content turns with the stroke, while one layer replaces others.
+// Stirring: the tool follows the finger and the content turns with the stroke, while one layer replaces others by
+// spreading from where the tool goes.
 #pragma once
 
 #include "MouseTouch.h"

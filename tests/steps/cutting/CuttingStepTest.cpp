@@ -134,6 +134,29 @@ TEST(CuttingStepTest, OnlyTheNewestFingerCutsAndOnlyWhileAnIngredientIsReady) {
     EXPECT_EQ(kitchen.cuts(), 5) << "a miss does not count, and a sixth cut is not taken";
 }
 
+TEST(CuttingStepTest, OneCleaverRunsAtATimeOverTheShredsThatItCuts) {
+    Kitchen<GBJDStep1> kitchen;
+    ASSERT_TRUE(kitchen.waitUntilReady());
+    const Node& effects = kitchen.view.child("cutEffectLayer");
+    int mostKnives = 0;
+    bool shredsOverAKnife = false;
+    kitchen.rig.afterFrame = [&] {
+        int knives = 0;
+        for (const Ref<Node>& effect : effects.children()) {
+            const bool isKnife = effect->asClip() && effect->asClip()->symbol() == "TPL_KNIFE_CUT";
+            knives += isKnife;
+            shredsOverAKnife = shredsOverAKnife || (knives > 0 && !isKnife);
+        }
+        mostKnives = std::max(mostKnives, knives);
+    };
+    // Quick swipes, each across pieces of the ones before.
+    kitchen.chop();
+    kitchen.rig.afterFrame = {};
+    EXPECT_EQ(kitchen.cuts(), 5);
+    EXPECT_EQ(mostKnives, 1);
+    EXPECT_FALSE(shredsOverAKnife);
+}
+
 TEST(CuttingStepTest, AnIdleChildIsShownTheSwipeAndToldAgain) {
     Kitchen<MPDFStep1> kitchen;
     Rig& rig = kitchen.rig;

@@ -27,7 +27,7 @@ struct XHSDTStep3 : KitStep {
         stir(STEP_JIAO_BAN1, {.fadeIn = "complete1", .fadeOut = {"oil", "oilPaoPao", "suan", "fanQie"}});
         pour(STEP_WATER, pours::kettle().within({743, 1590, 766}).filling("water", Grow::Alpha));
         then([this] { startBubbles(); });
-        heat(STEP_HEAT2, {.fadeIn = {"complete2"}, .fadeOut = {"complete1", "water"}});
+        heat(STEP_HEAT2, {.fadeIn = {"complete2"}, .fadeOut = {"complete1", "water"}, .turn = Turn::Spread});
         pour(STEP_EGG, pours::egg().filling("danYe", Grow::Alpha));
         stir(STEP_JIAO_BAN2, {.fadeOut = {"complete2", "danYe"}});
         endWithPraise("番茄蛋汤step3结束");
