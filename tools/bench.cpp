@@ -173,19 +173,23 @@ void reportProgram() {
     const std::unique_ptr<FILE, Releaser<pclose>> output(
         popen("xvfb-run -a -s '-noreset -screen 0 1920x1080x24' " WOK_WATCH_PROGRAM, "r"));
     double firstPicture = 0;
-    // Shares of a core, of the game and of the X server.
-    std::pair<double, double> title;
-    std::pair<double, double> hall;
+    /// Shares of a core, of the game and of the X server, and the megabytes a second sent to it.
+    struct Alone {
+        double game, server, sent;
+    };
+    Alone title{};
+    Alone hall{};
     double hidden = 0;
-    if (!output || std::fscanf(output.get(), "%lf %lf %lf %lf %lf %lf", &firstPicture, &title.first, &title.second,
-                               &hall.first, &hall.second, &hidden) != 6) {
+    if (!output || std::fscanf(output.get(), "%lf %lf %lf %lf %lf %lf %lf %lf", &firstPicture, &title.game,
+                               &title.server, &title.sent, &hall.game, &hall.server, &hall.sent, &hidden) != 8) {
         throw std::runtime_error("cannot watch the real program");
     }
     report("First picture", firstPicture / 1000, 0.5, "s");
-    for (const auto& [what, shares, limit] : {std::tuple{"title", title, 0.4}, {"hall", hall, 0.25}}) {
-        report(std::string("Real window, ") + what + " left alone, cores with the X server", shares.first + shares.second,
+    for (const auto& [what, alone, limit] : {std::tuple{"title", title, 0.4}, {"hall", hall, 0.25}}) {
+        report(std::string("Real window, ") + what + " left alone, cores with the X server", alone.game + alone.server,
                limit, "");
-        std::printf("%-52s %7.2f\n", "  of which the X server", shares.second);
+        std::printf("%-52s %7.2f\n%-52s %7.0f MB/s\n", "  of which the X server", alone.server,
+                    "  sent to the X server", alone.sent);
     }
     report("Share of a core, hidden", hidden, 2, "%");
 }
