@@ -32,7 +32,8 @@ class PromoTile : public Clip {
 public:
     PromoTile(int position, const CrossPromoThumb& thumb) : Clip("TPL_CP" + std::to_string(position % 2 + 1)) {
         name = "c" + std::to_string(position);
-        touchChildren = false;
+        // Only where its picture shows: a tile whose picture is not painted yet, or never will be, takes no touch.
+        setHitArea(child("c"));
         if (thumb.picture) frame(thumb.picture);
         MouseTouch::addEventListener(*this, event::click, *this, [this, link = thumb.link] {
             rest();
@@ -54,8 +55,6 @@ private:
     void frame(const Art& picture) {
         const Rect box = picture->bounds();
         Node& holder = child("c").add(picture);
-        // A hit test would rasterise it on the game's thread.
-        holder.touchable = false;
         holder.setScale(kTilePictureSide / std::max(box.width, box.height));
         holder.setPosition(box.center() * -holder.scaleX);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "media/MoviesController.h"
+#include "platform/display/DrawList.h"
 #include "platform/display/TextField.h"
 #include "services/ExternalResManager.h"
 #include "support/host/Cartoons.h"
@@ -45,8 +46,9 @@ struct Corner {
     }
     /// A picture from the host takes no touch until it has been painted, as it is here.
     void tap(std::string_view name) {
-        Rig::screenshot();
-        rig.tap(node(name).globalBounds().center());
+        const Rect box = node(name).globalBounds();
+        drawToPixels(stage(), box);
+        rig.tap(box.center());
     }
     static Node& bar() { return shell().child("moviesView.vplayer.ctrlBar"); }
     static std::string time() { return bar().child<TextField>("timeTxt").text(); }

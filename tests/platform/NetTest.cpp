@@ -121,8 +121,11 @@ TEST(Archive, APicturesSizeIsThatOfItsRootAndItIsPaintedOnlyAtTheSizeAsked) {
     EXPECT_EQ(pack->picture("b")->bounds(), (Rect{0, 0, 2100, 1000}));
 
     png[18] = 0x20; // 8,192 pixels wide
-    EXPECT_THAT([&] { ClipLibrary::fromFiles({{"c.png", png}})->picture("c"); },
-                testing::ThrowsMessage<AssetError>(HasSubstr("usable size")));
+    EXPECT_THAT(
+        [&] {
+            ClipLibrary::fromFiles({{"c.png", png}})->picture("c");
+        },
+        testing::ThrowsMessage<AssetError>(HasSubstr("usable size")));
 }
 
 TEST(Archive, SmallFilesThatWouldTakeAgesAreRefused) {

@@ -50,11 +50,14 @@ protected:
     }
     /// What a tap on the node opens: the part after "#", which tells the sample links apart.
     std::string opens(const Node& node) {
+        if (!Rig::spotOn(node)) return "no touch";
         rig->tap(node);
         const std::vector<std::string> opened = std::exchange(rig->outside->opened, {});
         return opened.empty() ? "" : opened[0].substr(opened[0].find('#') + 1);
     }
+    /// A tile takes touches once its picture has been painted, as it is here.
     std::vector<std::string> columnLinks() {
+        Rig::screenshot();
         std::vector<std::string> links;
         for (const Ref<Node>& tile : tiles()) links.push_back(opens(*tile));
         return links;
@@ -114,7 +117,8 @@ TEST_F(RemoteContent, FewAndFaultyThumbsStillFillAPadsColumn) {
     host.patchAppInfo(Json::parse(R"({"thumbs": [{"id": "fish", "view": "nothing"}, {"id": "new", "view": "drum"}, 7],
                                       "covers": {}, "apps": [3], "parentMessage": ["x"]})"));
     launchAndLoad({.width = 2048, .height = 1536});
-    EXPECT_THAT(columnLinks(), ElementsAre("fish", "", "", "fish", ""));
+    // A tile without a picture takes no touch.
+    EXPECT_THAT(columnLinks(), ElementsAre("no touch", "", "no touch", "no touch", ""));
     EXPECT_EQ(tiles()[0]->child("c").numChildren(), 0);
     EXPECT_EQ(tiles()[4]->child("c").numChildren(), 1);
     GameCenter::getInstance().init(screen("GameCenterView"));
@@ -160,9 +164,7 @@ TEST_F(RemoteContent, ALibraryThatArrivesDamagedOrTooLargeIsGivenUp) {
 }
 
 TEST_F(RemoteContent, ABadPictureLeavesItsTileEmptyAndTheRestOfTheLibraryInUse) {
-    auto pictures = filesUnder(folders::assets() / "pictures/services/apps");
-    pictures["train.svg"] = "not a picture";
-    host.serve(kLibraryPath, {zipOf(pictures)});
+    host.serveFirstThumb("not a picture");
     launchAndLoad();
     awaitTraced("train.svg: not a PNG");
     ASSERT_EQ(tiles().size(), 4);

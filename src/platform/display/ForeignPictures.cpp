@@ -205,7 +205,8 @@ Rect viewBoxOf(const std::string& svg) {
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
     gboolean hasViewBox = false;
     RsvgRectangle box{};
-    if (handle) rsvg_handle_get_intrinsic_dimensions(handle.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+    if (handle)
+        rsvg_handle_get_intrinsic_dimensions(handle.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
     const Rect bounds{box.x, box.y, box.width, box.height};
     return hasViewBox && std::isfinite(box.x + box.y + box.width * box.height) ? bounds : Rect{};
 }

@@ -182,8 +182,7 @@ Limit::~Limit() { tBounds.reset(); }
 
 Pixels paint(std::string_view picture, double width, double height, const painter::Window& window) {
     const Bounds bounds = tBounds.value_or(Bounds{Clock::now() + kMostPainting});
-    const painter::Request request{
-        .width = width, .height = height, .window = window, .pictureBytes = picture.size()};
+    const painter::Request request{.width = width, .height = height, .window = window, .pictureBytes = picture.size()};
     if (!request.isSane()) throw AssetError("it is too large to paint");
     if (!places().take(bounds)) throw AssetError("no painter was free in time");
     struct Place {

@@ -28,10 +28,11 @@ struct Request {
     std::uint64_t pictureBytes = 0;
 
     bool isSane() const {
-        const auto within = [](double value, double most) { return std::isfinite(value) && value > 0 && value <= most; };
-        return within(width, kLargestWhole) && within(height, kLargestWhole) &&
-               within(window.width, kLargestWindow) && within(window.height, kLargestWindow) &&
-               pictureBytes <= kLargestPicture;
+        const auto within = [](double value, double most) {
+            return std::isfinite(value) && value > 0 && value <= most;
+        };
+        return within(width, kLargestWhole) && within(height, kLargestWhole) && within(window.width, kLargestWindow) &&
+               within(window.height, kLargestWindow) && pictureBytes <= kLargestPicture;
     }
 };
 

@@ -133,6 +133,16 @@ void StandInHost::serveSampleSite() {
     for (const auto& [name, svg] : icons) serve("/appresource/icons/" + name, {svg, "image/svg+xml"});
 }
 
+void StandInHost::serveFirstThumb(const std::string& picture) {
+    auto icons = filesUnder(folders::assets() / "pictures/services/apps");
+    icons["train.svg"] = picture;
+    serve(kLibraryPath, {zipOf(icons), "application/zip"});
+}
+
+std::map<std::string, std::string> StandInHost::hostilePictures() {
+    return filesUnder(std::filesystem::path(WOK_SAMPLE_SITE).parent_path() / "hostile");
+}
+
 std::string StandInHost::address(const std::string& path) const {
     const HostOptions& options = server_->options;
     return std::string(options.secure ? "https://" : "http://") + kLoopback + ":" + std::to_string(options.port) + path;

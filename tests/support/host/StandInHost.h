@@ -49,6 +49,10 @@ public:
     Settings settings() const;
 
     void serve(const std::string& path, Reply reply);
+    /// Serves the promotion library with this picture in place of the first thumb's.
+    void serveFirstThumb(const std::string& picture);
+    /// Small pictures that would take the game's memory or time if they were painted as their size says, by name.
+    static std::map<std::string, std::string> hostilePictures();
     /// Lays these fields over the app information; a null takes one out.
     void patchAppInfo(const Json& patch);
     /// For the path's requests from now on; `Fault::None` lifts it.
