@@ -20,6 +20,7 @@ VOICE_LEVEL, NOTE_LEVEL, JINGLE_LEVEL, MUSIC_LEVEL = -19, -22, -22, -16
 CEILING, MUSIC_CEILING = -6, -2.5
 VOICE_RATE = 22050
 MOST_HURRY = 1.3  # a line that is still too long at this pace needs fewer words
+CALL_PAUSE = 0.3  # seconds between an animal's call and its words, so that the call is not taken for a word
 
 
 @dataclass(frozen=True)
@@ -45,7 +46,7 @@ def time_limit(line):
 def _spoken(line, speak, text, voice):
     """The line, hurried if it would overrun its time."""
     call = CALLS[line.speaker]() if line.id.startswith("SD_ORDER_") else None
-    start = 0 if call is None else duration(call) + 0.08
+    start = 0 if call is None else duration(call) + CALL_PAUSE
     words, pace = speak(text, voice), voice.pace
     # Speech does not shorten in proportion to its pace, so a line is hurried again while it overruns.
     for _ in range(3):

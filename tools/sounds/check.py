@@ -52,9 +52,9 @@ def syllable_faults(line):
     return []
 
 
-def _voices(names):
+def _voices(names, lines):
     """(line, language, file name) of every voice among the names."""
-    for line in read_lines():
+    for line in lines:
         for language, name in (("en", line.english_name), ("zh", line.id)):
             if name in names:
                 yield line, language, name
@@ -65,8 +65,22 @@ def _each_twice(speakers):
     return len(set(speakers)) > 1 and min(speakers.count(speaker) for speaker in speakers) > 1
 
 
-def _listen(voices, revision, recogniser, pool):
-    """Per language: errors by speaker, the speaker classifier's accuracy and the pitch's leaps."""
+def _counted(chosen, heard, units, show):
+    """(wrong, said) by speaker, for the units that `units` makes of a text."""
+    counts = {}
+    for (line, name, _), text in zip(chosen, heard):
+        said = line.english if name != line.id else line.hanzi
+        wrong, total = listening.errors(units(said), units(text))
+        counts.setdefault(line.speaker, []).append((wrong, total))
+        if show and wrong:
+            print(f"heard {name} as '{text.strip()}'")
+    return {speaker: np.sum(pairs, axis=0) for speaker, pairs in counts.items()}
+
+
+def _listen(names, revision, recognisers, pool):
+    """Per language: errors by listener and speaker, the speaker classifier's accuracy, the pitch's leaps and the
+    whistle. A revision's files are scored against the words of its own table."""
+    voices = list(_voices(names, read_lines(revision)))
     sounds = pool.map(partial(listening.load, revision=revision), [name for _, _, name in voices])
     heard_at = [(voice, x) for voice, x in zip(voices, sounds) if x is not None]
     results = {}
@@ -74,63 +88,84 @@ def _listen(voices, revision, recogniser, pool):
         chosen = [(line, name, x) for (line, spoken, name), x in heard_at if spoken == language]
         if not chosen:
             continue
-        heard = recogniser([x for _, _, x in chosen], language)
-        counts = {}
-        for (line, name, _), text in zip(chosen, heard):
-            said = units(line.english if language == "en" else line.hanzi)
-            wrong, total = listening.errors(said, units(text))
-            counts.setdefault(line.speaker, []).append((wrong, total))
-            if revision is None and wrong:
-                print(f"heard {name} as '{text.strip()}'")
+        measured = results[language] = {}
+        for recogniser in recognisers:
+            heard = recogniser([x for _, _, x in chosen], language)
+            show = revision is None and recogniser is recognisers[-1]
+            measured[recogniser.name] = _counted(chosen, heard, units, show)
+            if language == "zh":
+                measured[f"{recogniser.name} tones"] = _counted(chosen, heard, listening.toned_syllables, False)
         features = pool.map(listening.voice_features, [x for _, _, x in chosen])
         speakers = [line.speaker for line, _, _ in chosen]
         leaps = pool.starmap(listening.largest_leap, [(x, line.speaker, language) for line, _, x in chosen])
-        results[language] = dict(
-            errors={speaker: np.sum(pairs, axis=0) for speaker, pairs in counts.items()},
-            speakers=listening.speaker_accuracy(features, speakers) if _each_twice(speakers) else None,
-            leap=max(leap for leap, _ in leaps), leaping=sum(count > 0 for _, count in leaps), lines=len(leaps))
+        measured["whistle"] = {speaker: listening.whistle([x for line, _, x in chosen if line.speaker == speaker])
+                               for speaker in set(speakers)}
+        measured["whistle"]["all"] = listening.whistle([x for _, _, x in chosen])
+        measured.update(speakers=listening.speaker_accuracy(features, speakers) if _each_twice(speakers) else None,
+                        leap=max(leap for leap, _ in leaps), leaping=sum(count > 0 for _, count in leaps),
+                        lines=len(leaps))
     return results
 
 
-def _table(columns):
-    """The measurements of each (title, language, results) column as a Markdown table."""
-    def cell(results, language, row):
-        measured = results.get(language)
-        if measured is None:
-            return "–"
-        if row == "speaker":
-            return "–" if measured["speakers"] is None else "{:.0%} ({:.0%})".format(*measured["speakers"])
-        if row == "leap":
-            return f"{measured['leap']:.1f} st; {measured['leaping']} of {measured['lines']}"
-        counts = measured["errors"].values() if row == "all" else [measured["errors"].get(row)]
-        counts = [count for count in counts if count is not None]
-        if not counts:
-            return "–"
-        wrong, total = np.sum(counts, axis=0)
-        return f"{wrong / total:.1%} of {total}"
+def _cell(old, new, show):
+    """A measurement now, after the revision's if there is one."""
+    shown = [show(results) for results in (old, new) if results is not None]
+    return " → ".join(shown) if shown else "–"
 
-    rows = [*MANDARIN, "all", "speaker", "leap"]
-    titles = {"all": "all speakers", "speaker": "speaker told apart (mean recall)",
-              "leap": "largest pitch step in 5 ms; lines with one over 4 st"}
-    out = ["| | " + " | ".join(title for title, _, _ in columns) + " |", "|---" * (len(columns) + 1) + "|"]
-    for row in rows:
-        out.append(f"| {titles.get(row, row)} | " + " | ".join(cell(results, language, row)
-                                                          for _, language, results in columns) + " |")
+
+def _share(counts, speaker):
+    counts = list(counts.values()) if speaker == "all" else [counts[speaker]] if speaker in counts else []
+    if not counts:
+        return "–"
+    wrong, total = np.sum(counts, axis=0)
+    return f"{wrong / total:.1%}"
+
+
+def _tables(old, new, listeners):
+    """Markdown tables: for each language the errors by speaker, then what tells the voices apart."""
+    out = []
+    for language, unit in (("en", "words"), ("zh", "characters")):
+        if language not in new:
+            continue
+        before, now = old.get(language) if old is not None else None, new[language]
+        measures = [(f"{unit} wrong, {listener}", listener) for listener in listeners]
+        if language == "zh":
+            measures += [(f"toned syllables wrong, {listener}", f"{listener} tones") for listener in listeners]
+        said = {speaker: total for speaker, (_, total) in now[listeners[0]].items()}
+        header = ["English" if language == "en" else "Mandarin", *(title for title, _ in measures),
+                  "highest narrow line in 4–10 kHz"]
+        out += ["", "| " + " | ".join(header) + " |", "|---" * len(header) + "|"]
+        for speaker in [*MANDARIN, "all"]:
+            total = sum(said.values()) if speaker == "all" else said.get(speaker)
+            if total is None:
+                continue
+            row = [f"{'all speakers' if speaker == 'all' else speaker} ({total} {unit})"]
+            row += [_cell(before, now, lambda results, key=key: _share(results[key], speaker)) for _, key in measures]
+            row.append(_cell(before, now, lambda results: "{:.1f} dB at {:.0f} Hz".format(*results["whistle"][speaker])
+                              if speaker in results["whistle"] else "–"))
+            out.append("| " + " | ".join(row) + " |")
+    apart = [("speaker told apart (mean recall)",
+              lambda results: "–" if results["speakers"] is None else "{:.0%} ({:.0%})".format(*results["speakers"])),
+             ("largest pitch step in 5 ms; lines with one over 4 st",
+              lambda results: f"{results['leap']:.1f} st; {results['leaping']} of {results['lines']}")]
+    languages = [language for language in ("en", "zh") if language in new]
+    out += ["", "| | " + " | ".join({"en": "English", "zh": "Mandarin"}[language] for language in languages) + " |",
+            "|---" * (len(languages) + 1) + "|"]
+    for title, show in apart:
+        out.append(f"| {title} | " + " | ".join(_cell(old.get(language) if old is not None else None, new[language],
+                                                       show) for language in languages) + " |")
     return "\n".join(out)
 
 
 def report(names, pool, against=None):
     """Faults fail the check. With `against`, a git revision, its voices are measured beside the present ones."""
     lines = read_lines()
-    voices = list(_voices(names))
-    if voices:
-        recogniser = listening.Recogniser()
-        new = _listen(voices, None, recogniser, pool)
-        old = _listen(voices, against, recogniser, pool) if against else {}
-        columns = [(f"{language_name} {age}", language, results)
-                   for language, language_name in (("en", "English"), ("zh", "Mandarin"))
-                   for age, results in (("before", old), ("now", new)) if results is new or against]
-        print("Words wrong (English) or characters wrong (Mandarin), by speaker:", _table(columns), sep="\n")
+    if any(True for _ in _voices(names, lines)):
+        recognisers = [listening.Recogniser(name) for name in listening.RECOGNISERS]
+        new = _listen(names, None, recognisers, pool)
+        old = _listen(names, against, recognisers, pool) if against else None
+        print("Words wrong (English), characters and toned syllables wrong (Mandarin), as "
+              + (f"{against} → now" if against else "now") + ":", _tables(old, new, list(listening.RECOGNISERS)))
 
     faults = sum(pool.map(signal_faults, names), [])
     faults += sum((syllable_faults(line) for line in lines if line.id in names), [])

@@ -7,6 +7,7 @@ import numpy as np
 from piper_phonemize import phonemize_espeak
 from scipy import ndimage, signal
 
+import kokoro
 import models
 import praat
 from audio import RATE, audible, duration, mix, trim
@@ -25,6 +26,13 @@ LIVELINESS = 1.15  # the readers are calm: their intervals are widened by this f
 PAUSE = 0.14  # seconds between sentences
 SPEAKING = (0.667, 0.8)  # the model's noise and rhythm variation
 SAID_AS = {"Sichuan": "Sesh-wan", "Kung": "Koong"}  # words that the phonemizer does not know
+# A reader named so is the Mandarin model's English, spoken with a Mandarin character's numbers.
+KOKORO = "kokoro:"
+KOKORO_PITCH_RANGE = (90, 450)
+# espeak's American phonemes, as the Mandarin model's English spells them (one letter for each diphthong).
+KOKORO_SPELLINGS = [("aɪ", "I"), ("aʊ", "W"), ("eɪ", "A"), ("oʊ", "O"), ("ɔɪ", "Y"), ("dʒ", "ʤ"), ("tʃ", "ʧ"),
+                    ("ɜːɹ", "ɜɹ"), ("ɜː", "ɜɹ"), ("ɚ", "əɹ"), ("ɾ", "T"), ("ɐ", "ə"), ("r", "ɹ"), ("ː", ""), ("e", "A"),
+                    ("ʔ", "t")]
 
 
 @functools.cache
@@ -37,11 +45,28 @@ def _model(reader):
     return network, config["phoneme_id_map"], config["espeak"]["voice"], config["audio"]["sample_rate"]
 
 
-def _read(text, reader, pace):
-    """The reader's own voice, one sentence after another."""
-    network, numbers, espeak_voice, rate = _model(reader)
+def _said_as(text):
     for word, sound in SAID_AS.items():
         text = re.sub(rf"\b{word}\b", sound, text)
+    return text
+
+
+def _kokoro_phonemes(text):
+    sentences = []
+    for phonemes in phonemize_espeak(_said_as(text), "en-us"):
+        sentence = "".join(phonemes)
+        for espeak, spelling in KOKORO_SPELLINGS:
+            sentence = sentence.replace(espeak, spelling)
+        sentences.append(sentence)
+    return " ".join(sentences)
+
+
+def _read(text, reader, pace):
+    """The reader's own voice, one sentence after another."""
+    if reader.startswith(KOKORO):
+        return kokoro.read(_kokoro_phonemes(text), reader.removeprefix(KOKORO), pace)
+    network, numbers, espeak_voice, rate = _model(reader)
+    text = _said_as(text)
     parts, start = [], 0
     for phonemes in phonemize_espeak(text, espeak_voice):
         # Every phoneme, and the start, is followed by a pause symbol, as the network was trained.
@@ -58,7 +83,7 @@ def _read(text, reader, pace):
 
 def speak(text, voice):
     x = _read(text, voice.reader, voice.pace)
-    pitch_range = READERS[voice.reader][2]
+    pitch_range = KOKORO_PITCH_RANGE if voice.reader.startswith(KOKORO) else READERS[voice.reader][2]
     times, hz = praat.track(x, pitch_range)
     semitones = ndimage.median_filter(12 * np.log2(hz / np.median(hz)), 5, mode="nearest")
     melody = zip(times, voice.pitch * 2 ** (LIVELINESS * np.clip(semitones, -7, 7) / 12))

@@ -1,9 +1,10 @@
 """The line table, the cast that speaks it and the time that each line may take."""
 
 import csv
+import io
 from dataclasses import dataclass
 
-from audio import HERE
+from audio import HERE, run
 
 
 @dataclass(frozen=True)
@@ -16,8 +17,8 @@ class Voice:
     reader: str = ""  # the neural voice that an English character starts from; a Mandarin one has its own
 
 
-# Six readers for seven characters, the clearest for the rabbit, who says most lines. The monkey and the cat share a
-# reader and differ most in pitch, head size and pace; the others are moved no further than their animal needs.
+# Seven readers, the clearest for the rabbit, who says most lines; each is moved no further than its animal needs. The
+# cat reads with the Mandarin model's English, in the numbers of its own Mandarin voice.
 ENGLISH = {
     "rabbit": Voice(220, 1.03, 1.00, "kristin"),
     "bird": Voice(320, 1.08, 1.06, "cori"),
@@ -25,7 +26,7 @@ ENGLISH = {
     "monkey": Voice(300, 1.10, 1.08, "ljspeech"),
     "dog": Voice(165, 1.04, 1.20, "bryce"),
     "lion": Voice(88, 0.93, 0.94, "john"),
-    "cat": Voice(240, 0.98, 0.98, "ljspeech"),
+    "cat": Voice(270, 0.95, 1.00, "kokoro:cat"),
 }
 
 # Each character speaks with a style of its own (styles/), then is moved a little in pitch, head size and pace: further
@@ -71,7 +72,11 @@ class Line:
         return BORROWED_NAMES.get(self.id, self.id + "_en")
 
 
-def read_lines():
-    with open(HERE / "lines.tsv", encoding="utf-8", newline="") as table:
-        rows = list(csv.reader(table, delimiter="\t", quoting=csv.QUOTE_NONE))
+def read_lines(revision=None):
+    """The table as it is, or as it was in a git revision."""
+    if revision is None:
+        text = (HERE / "lines.tsv").read_text(encoding="utf-8")
+    else:
+        text = run("git", "-C", HERE, "show", f"{revision}:./lines.tsv").decode()
+    rows = list(csv.reader(io.StringIO(text, newline=""), delimiter="\t", quoting=csv.QUOTE_NONE))
     return [Line(*row) for row in rows[1:]]

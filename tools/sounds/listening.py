@@ -1,12 +1,18 @@
-"""What a listener could tell from the voice lines: the words, the speaker and the smoothness of the pitch.
+"""What a listener could tell from the voice lines: the words and their tones, the speaker, the smoothness of the
+pitch and any whistle.
 
-A recogniser writes down each line, a classifier guesses who speaks it from the others, and a pitch tracker finds
-the largest leap between two voiced frames. Any version of the files can be measured, so old and new compare.
+Two recognisers write down each line, a classifier guesses who speaks it from the others, a pitch tracker finds the
+largest leap between two voiced frames, and a pooled spectrum shows steady narrow lines. Any version of the files can
+be measured, so old and new compare.
 """
 
 import functools
+import hashlib
+import json
+import os
 import re
 import subprocess
+from pathlib import Path
 
 import numpy as np
 from scipy import signal
@@ -16,8 +22,11 @@ import praat
 from audio import ASSETS, RATE, envelope, read, scratch
 from lines import ENGLISH, MANDARIN
 
-RECOGNISER = "openai/whisper-small"
-THREADS = 5
+# A small listener, and a far stronger one that nothing here was tuned to.
+RECOGNISERS = {"whisper-small": "openai/whisper-small", "turbo": "openai/whisper-large-v3-turbo"}
+THREADS = 8
+# What each listener wrote down, by the sound's digest: the same file is not listened to twice.
+HEARD = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "little-wok-sounds" / "heard.json"
 HEARING_RATE = 16000
 LEAP = 4  # semitones between frames 5 ms apart that no voice manages
 
@@ -35,8 +44,22 @@ def load(name, revision=None):
         return read(folder / "x.ogg")
 
 
+def _keep(heard):
+    """Adds to the file of what was heard, which another check may have added to meanwhile."""
+    if HEARD.exists():
+        heard.update({**json.loads(HEARD.read_text()), **heard})
+    HEARD.write_text(json.dumps(heard, ensure_ascii=False, indent=0))
+
+
 class Recogniser:
-    def __init__(self):
+    """A listener, loaded when it first has something new to hear."""
+
+    def __init__(self, name):
+        self.name = name
+        self.heard = json.loads(HEARD.read_text()) if HEARD.exists() else {}
+
+    @functools.cached_property
+    def _model(self):
         import torch
         import transformers
         from transformers import WhisperForConditionalGeneration, WhisperProcessor
@@ -44,19 +67,30 @@ class Recogniser:
         transformers.logging.set_verbosity_error()
         transformers.logging.disable_progress_bar()
         torch.set_num_threads(THREADS)
-        self.torch = torch
-        self.processor = WhisperProcessor.from_pretrained(RECOGNISER)
-        self.model = WhisperForConditionalGeneration.from_pretrained(RECOGNISER).eval()
+        # The larger listener loads on the CPU only in full precision.
+        model = WhisperForConditionalGeneration.from_pretrained(RECOGNISERS[self.name], dtype=torch.float32)
+        return WhisperProcessor.from_pretrained(RECOGNISERS[self.name]), model.eval()
+
+    def _key(self, x, language):
+        return hashlib.sha1(f"{self.name} {language} ".encode() + np.float32(x).tobytes()).hexdigest()
 
     def __call__(self, sounds, language, batch=8):
-        heard = []
-        for first in range(0, len(sounds), batch):
-            clips = [signal.resample_poly(x, HEARING_RATE, RATE) for x in sounds[first:first + batch]]
-            features = self.processor(clips, sampling_rate=HEARING_RATE, return_tensors="pt").input_features
-            with self.torch.inference_mode():
-                tokens = self.model.generate(features, language=language, task="transcribe", max_new_tokens=48)
-            heard += self.processor.batch_decode(tokens, skip_special_tokens=True)
-        return heard
+        keys = [self._key(x, language) for x in sounds]
+        new = [index for index, key in enumerate(keys) if key not in self.heard]
+        if new:
+            import torch
+
+            processor, model = self._model
+        for first in range(0, len(new), batch):
+            chosen = new[first:first + batch]
+            clips = [signal.resample_poly(sounds[index], HEARING_RATE, RATE) for index in chosen]
+            features = processor(clips, sampling_rate=HEARING_RATE, return_tensors="pt").input_features
+            with torch.inference_mode():
+                tokens = model.generate(features, language=language, task="transcribe", max_new_tokens=48)
+            for index, text in zip(chosen, processor.batch_decode(tokens, skip_special_tokens=True)):
+                self.heard[keys[index]] = text
+            _keep(self.heard)
+        return [self.heard[key] for key in keys]
 
 
 SPELLINGS = {"szechuan": "sichuan", "szechwan": "sichuan"}  # other ways of writing what was said
@@ -66,7 +100,7 @@ SPELLINGS = {"szechuan": "sichuan", "szechwan": "sichuan"}  # other ways of writ
 def _normaliser():
     from transformers import WhisperTokenizer
 
-    return WhisperTokenizer.from_pretrained(RECOGNISER).normalize
+    return WhisperTokenizer.from_pretrained(RECOGNISERS["whisper-small"]).normalize
 
 
 def english_words(text):
@@ -78,6 +112,13 @@ def hanzi(text):
     import zhconv
 
     return re.findall(r"[\u4e00-\u9fff]", zhconv.convert(text, "zh-cn"))
+
+
+def toned_syllables(text):
+    """The syllables with their tones, as a dictionary reads the characters in their words: a homophone is right."""
+    from pypinyin import Style, lazy_pinyin
+
+    return lazy_pinyin("".join(hanzi(text)), style=Style.TONE3, neutral_tone_with_five=True)
 
 
 def _edit_distance(said, heard):
@@ -113,6 +154,21 @@ def voice_features(x):
     _, hz = praat.track(x, (60, 900))
     semitones = 12 * np.log2(hz / 100) if len(hz) else np.zeros(1)
     return np.concatenate([cepstra.mean(axis=0), cepstra.std(axis=0), [np.median(semitones), semitones.std()]])
+
+
+def whistle(sounds):
+    """The narrow line in 4-10 kHz that stands highest over its neighbourhood (±250 Hz) in the sounds' pooled
+    spectrum: its height in dB and its frequency in Hz."""
+    power, length = 0, 0
+    for x in sounds:
+        hz, p = signal.welch(x, RATE, nperseg=2048, noverlap=1536)
+        power, length = power + p * len(x), length + len(x)
+    decibels = 10 * np.log10(power / length + 1e-20)
+    step = hz[1]
+    near, gap = round(250 / step), round(30 / step)
+    heights = [(decibels[i] - np.median(np.r_[decibels[i - near:i - gap], decibels[i + gap + 1:i + near + 1]]), hz[i])
+               for i in np.flatnonzero((hz >= 4000) & (hz <= 10000))]
+    return max(heights)
 
 
 def speaker_accuracy(features, speakers):

@@ -1,18 +1,14 @@
 """Mandarin lines: a neural voice speaks the table's pinyin, then its register is moved toward the character's."""
 
-import functools
 import re
 
 import numpy as np
-from scipy import ndimage, signal
+from scipy import ndimage
 
-import models
+import kokoro
 import praat
-from audio import HERE, RATE, trim
+from audio import trim
 
-MODEL = "onnx-community/Kokoro-82M-v1.0-ONNX"
-MODEL_RATE = 24000
-STYLES = HERE / "styles"  # the numbers that choose a speaker, one file for each character
 PITCH_RANGE = (70, 700)
 
 # The model's phonemes for the sounds of pinyin. The tone follows the syllable's last vowel.
@@ -53,29 +49,8 @@ def phonemes(pinyin):
                    for sound, tone, mark, ends_word in syllables(pinyin)).strip()
 
 
-@functools.cache
-def _model():
-    """The network and its phoneme numbers, downloaded once by name."""
-    vocabulary = models.settings(MODEL, "tokenizer.json")["model"]["vocab"]
-    return models.network(MODEL, "onnx/model_quantized.onnx"), vocabulary
-
-
-@functools.cache
-def _style(speaker):
-    return np.loadtxt(STYLES / f"{speaker}.txt", dtype=np.float32).reshape(1, -1)
-
-
-def _read(pinyin, speaker, pace):
-    """The speaker's own voice, at the model's pitch."""
-    network, numbers = _model()
-    ids = [0, *(numbers[phoneme] for phoneme in phonemes(pinyin)), 0]  # 0 marks the start and the end
-    x = network.run(None, {"input_ids": np.array([ids], np.int64), "style": _style(speaker),
-                           "speed": np.array([pace], np.float32)})[0][0].astype(float)
-    return signal.resample_poly(x, RATE // 300, MODEL_RATE // 300)
-
-
 def speak(pinyin, voice):
-    x = _read(pinyin, voice.reader, voice.pace)
+    x = kokoro.read(phonemes(pinyin), voice.reader, voice.pace)
     times, hz = praat.track(x, PITCH_RANGE)
     semitones = ndimage.median_filter(12 * np.log2(hz / np.median(hz)), 5, mode="nearest")
     melody = zip(times, voice.pitch * 2 ** (np.clip(semitones, -9, 9) / 12))

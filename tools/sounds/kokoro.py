@@ -1,0 +1,48 @@
+"""The neural model that speaks the Mandarin, and the cat's English: Kokoro-82M, given phonemes and a speaker's numbers."""
+
+import functools
+
+import numpy as np
+from scipy import ndimage, signal
+
+import models
+from audio import HERE, RATE
+
+MODEL = "onnx-community/Kokoro-82M-v1.0-ONNX"
+MODEL_RATE = 24000
+STYLES = HERE / "styles"  # the numbers that choose a speaker, one file for each character
+WHISTLE_RESOLUTION = 4096  # samples in the spectra that find the vocoder's narrow lines: about 6 Hz
+
+
+@functools.cache
+def _model():
+    """The network in full precision (the quantised one is heard worse) and its phoneme numbers."""
+    vocabulary = models.settings(MODEL, "tokenizer.json")["model"]["vocab"]
+    return models.network(MODEL, "onnx/model.onnx"), vocabulary
+
+
+@functools.cache
+def _style(speaker):
+    return np.loadtxt(STYLES / f"{speaker}.txt", dtype=np.float32).reshape(1, -1)
+
+
+def _unwhistled(x):
+    """The speech without the steady narrow lines that the vocoder adds above 3.5 kHz (most at multiples of its
+    80 Hz frame rate): every line that stands out of the line's own pooled spectrum is brought down to its
+    neighbourhood by a filter of the same shape."""
+    hz, power = signal.welch(x, MODEL_RATE, nperseg=WHISTLE_RESOLUTION, noverlap=WHISTLE_RESOLUTION * 3 // 4)
+    decibels = 10 * np.log10(power + 1e-20)
+    excess = decibels - ndimage.median_filter(decibels, round(500 / hz[1]) | 1, mode="nearest")
+    excess = np.where((hz > 3500) & (excess > 1.5), excess, 0)
+    padded = np.pad(x, WHISTLE_RESOLUTION)
+    response = 10 ** (-np.interp(np.fft.rfftfreq(len(padded), 1 / MODEL_RATE), hz, excess) / 20)
+    return np.fft.irfft(np.fft.rfft(padded) * response, len(padded))[WHISTLE_RESOLUTION:-WHISTLE_RESOLUTION]
+
+
+def read(phonemes, speaker, pace):
+    """The speaker's own voice saying the phonemes, at the model's pitch."""
+    network, numbers = _model()
+    ids = [0, *(numbers[phoneme] for phoneme in phonemes), 0]  # 0 marks the start and the end
+    x = network.run(None, {"input_ids": np.array([ids], np.int64), "style": _style(speaker),
+                           "speed": np.array([pace], np.float32)})[0][0].astype(float)
+    return signal.resample_poly(_unwhistled(x), RATE // 300, MODEL_RATE // 300)
