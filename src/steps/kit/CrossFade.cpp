@@ -99,9 +99,6 @@ void CrossFade::laySpread() {
         layer.alpha = 1;
         layer.setMask(*spread_);
         firstIn = std::min(firstIn, content.indexOf(layer));
-    }
-    for (const std::string& name : in_) {
-        const Node& layer = step_.layer(name);
         const Rect box = layer.bounds(layer.matrix());
         for (const Point corner : {box.topLeft(), box.bottomRight(), Point{box.x, box.y + box.height},
                                    Point{box.x + box.width, box.y}}) {
