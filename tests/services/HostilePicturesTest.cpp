@@ -41,7 +41,6 @@ TEST_P(HostileHost, ABadPictureLeavesTheOtherTilesShownAndTheGameWhole) {
     rig.launch();
     ASSERT_TRUE(rig.waitFor([] { return Rig::showing("LoadingLogoClip"); }));
     stage().children().front()->dispatch("LoadCompleted");
-    const double before = peakMegabytes();
     ASSERT_TRUE(rig.waitFor([] { return ExternalResManager::getInstance().isResReady; }));
     rig.frame();
     const auto& tiles = CrossPromo::getInstance().child("cpItemsLayer").children();
@@ -71,14 +70,16 @@ TEST_P(HostileHost, ABadPictureLeavesTheOtherTilesShownAndTheGameWhole) {
     const auto showsGoodTiles = [&] {
         return shows(*tiles[1], good[0]) && shows(*tiles[2], good[1]) && shows(*tiles[3], good[2]);
     };
+    window.draw();
+    const double before = peakMegabytes();
     // The game's clock stands still, so that nothing is given up for the time that this takes.
     ASSERT_TRUE(rig.waitFor([&] {
         window.draw();
         return showsGoodTiles();
     })) << testing::PrintToString(rig.traced);
-    // What the library and its pictures took while the bad one was painted; the game's own pictures, which a rig
-    // paints faster than a screen shows them, take more later.
-    EXPECT_LT(peakMegabytes() - before, 60);
+    // While the bad one was painted. The game's own pictures, which a rig paints faster than a screen shows them, take
+    // more later.
+    EXPECT_LT(peakMegabytes() - before, 40);
 
     rig.afterFrame = [&] { window.draw(); };
     rig.run(2.1);
