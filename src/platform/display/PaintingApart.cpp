@@ -117,17 +117,9 @@ public:
         close(ends[1]);
         if (failure != 0) {
             pid_ = 0;
+            close(socket_);
             throw AssetError("cannot start " + program + ": " + std::strerror(failure));
         }
-        // Set before the painter is given anything to read.
-        const auto limit = [this](int resource, rlim_t soft, rlim_t hard) {
-            const rlimit value{soft, hard};
-            if (prlimit(pid_, static_cast<__rlimit_resource>(resource), &value, nullptr) != 0)
-                throw AssetError("cannot limit its painter");
-        };
-        limit(RLIMIT_AS, kMostMemoryBytes, kMostMemoryBytes);
-        limit(RLIMIT_CPU, kMostCpuSeconds, kMostCpuSeconds + 1);
-        limit(RLIMIT_CORE, 0, 0);
     }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -137,6 +129,16 @@ public:
             waitpid(pid_, nullptr, 0);
         }
         close(socket_);
+    }
+
+    /// Before the painter is given anything to read.
+    bool limit() const {
+        const auto set = [this](__rlimit_resource resource, rlim_t soft, rlim_t hard) {
+            const rlimit value{soft, hard};
+            return prlimit(pid_, resource, &value, nullptr) == 0;
+        };
+        return set(RLIMIT_AS, kMostMemoryBytes, kMostMemoryBytes) &&
+               set(RLIMIT_CPU, kMostCpuSeconds, kMostCpuSeconds + 1) && set(RLIMIT_CORE, 0, 0);
     }
 
     /// False if the painter stopped first, or the time ran out.
@@ -190,12 +192,13 @@ Pixels paint(std::string_view picture, double width, double height, const painte
     } place;
 
     Painter painter;
+    if (!painter.limit()) throw AssetError("its painter cannot be limited");
     Pixels pixels(window.width, window.height);
     const bool done = painter.send(reinterpret_cast<const char*>(&request), sizeof request, bounds) &&
                       painter.send(picture.data(), picture.size(), bounds) &&
                       painter.receive(reinterpret_cast<char*>(pixels.data.data()), pixels.data.size() * 4, bounds);
     if (done) return pixels;
-    if (tBounds && tBounds->abandoned && *tBounds->abandoned) throw AssetError("it was given up");
+    if (bounds.abandoned && *bounds.abandoned) throw AssetError("it was given up");
     if (bounds.overdue()) {
         throw AssetError("it took over " + std::to_string(kMostPainting.count() / 1000) + " s to paint");
     }
