@@ -120,7 +120,8 @@ clip Bird frames=60 alive=30
         rig.frame();
         scene->child("pet").child("eye").steered = true;
         for (const auto& [moved, color] : {std::pair{&scene->child("pet").child("eye"), 0xFFFFFFFF},
-                                           {&scene->child("pet"), 0xFF3B7BC8}, {&scene->child("ball"), 0xFFE2483D}}) {
+                                           {&scene->child("pet"), 0xFF3B7BC8},
+                                           {&scene->child("ball"), 0xFFE2483D}}) {
             moved->y += 3;
             EXPECT_TRUE(window.draw()) << moved->name;
             const Rect box = moved->globalBounds();
@@ -389,7 +390,6 @@ TEST_P(PaintingWhatChanged, LooksLikePaintingAllThroughADish) {
     // Many frames paint a part of the screen only.
     EXPECT_GT(partly, 300) << painted;
 }
-
 
 TEST_P(PaintingWhatChanged, MasksOnAScreenAsWideAsTheLargestTexture) {
     constexpr PixelSize kScreen{16384, 48};

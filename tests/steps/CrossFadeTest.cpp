@@ -88,9 +88,8 @@ struct Watched {
         food = opaque(paint(content, [&](const Node& part) { return &part == layer.get(); }));
         layer->alpha = alpha;
         if (spread) layer->setMask(content.child("spread"));
-        const std::vector<bool> old = opaque(paint(content, [&](const Node& part) {
-            return isFood(part) && before.contains(&part) && &part != layer.get();
-        }));
+        const std::vector<bool> old = opaque(paint(
+            content, [&](const Node& part) { return isFood(part) && before.contains(&part) && &part != layer.get(); }));
         for (std::size_t i = 0; i < food.size(); ++i) food[i] = food[i] && old[i];
     }
 

@@ -94,7 +94,8 @@ Art art::svg(const std::string& name, std::string source, const std::filesystem:
 }
 
 Art art::png(const std::string& name, std::string_view bytes) {
-    const Surface image(hasSaneSize(bytes) ? cairo_image_surface_create_from_png_stream(readFromText, &bytes) : nullptr);
+    const Surface image(hasSaneSize(bytes) ? cairo_image_surface_create_from_png_stream(readFromText, &bytes)
+                                           : nullptr);
     if (!image || cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
         throw AssetError(name + ": not a PNG picture of a usable size");
     }

@@ -194,8 +194,8 @@ std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList&
             const DrawOp& b = after[i];
             if (a == b) continue;
             // The pose and the picture are the timeline's; a tint, a blur, a clip or what code steers is not.
-            const bool alive = a.alive.rate > 0 && sameLife(a.alive, b.alive) && a.kind == b.kind &&
-                               a.tint == b.tint && a.blur == b.blur && a.area == b.area;
+            const bool alive = a.alive.rate > 0 && sameLife(a.alive, b.alive) && a.kind == b.kind && a.tint == b.tint &&
+                               a.blur == b.blur && a.area == b.area;
             if (!alive) return all();
             rate = std::max(rate, b.alive.rate);
             moved = std::max(moved, motion(a, b));

@@ -39,8 +39,8 @@ public:
     /// Where `after` differs from `before` only by motion that shows something alive: `after`, except that each living
     /// thing that is not due at `frame` stands as in `before`. The quickest thing that changed sets the frames that are
     /// looked at, and a slower one is due on the first of those after each step of its own rate, once its parts have
-    /// moved about a pixel or show another picture. All the orders of a thing change together. Nothing where something else changed, such as what carries a living thing or what code
-    /// steers under it.
+    /// moved about a pixel or show another picture. All the orders of a thing change together. Nothing where something
+    /// else changed, such as what carries a living thing or what code steers under it.
     std::optional<DrawList> due(const DrawList& before, const DrawList& after, std::int64_t frame);
 
 private:

@@ -129,7 +129,9 @@ public:
         if (offscreen || display == EGL_NO_DISPLAY) return;
         const char* listed = eglQueryString(display, EGL_EXTENSIONS);
         const std::string extensions = " " + std::string(listed ? listed : "") + " ";
-        const auto offered = [&](const std::string& name) { return extensions.find(" " + name + " ") != std::string::npos; };
+        const auto offered = [&](const std::string& name) {
+            return extensions.find(" " + name + " ") != std::string::npos;
+        };
         const char* function = offered("EGL_KHR_swap_buffers_with_damage")   ? "eglSwapBuffersWithDamageKHR"
                                : offered("EGL_EXT_swap_buffers_with_damage") ? "eglSwapBuffersWithDamageEXT"
                                                                              : nullptr;
@@ -145,8 +147,9 @@ public:
             // EGL counts rows from the bottom.
             for (const Rect& area : changed) {
                 const Rect r = area.wholePixels();
-                rectangles_.insert(rectangles_.end(), {static_cast<EGLint>(r.x), static_cast<EGLint>(height - r.bottom()),
-                                                       static_cast<EGLint>(r.width), static_cast<EGLint>(r.height)});
+                rectangles_.insert(rectangles_.end(),
+                                   {static_cast<EGLint>(r.x), static_cast<EGLint>(height - r.bottom()),
+                                    static_cast<EGLint>(r.width), static_cast<EGLint>(r.height)});
             }
             SDL_RenderFlush(&renderer_);
             if (withDamage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), rectangles_.data(),
@@ -297,7 +300,8 @@ void Window::run() {
         for (SDL_Event e; SDL_PollEvent(&e);) parts_->handle(e, size());
         // Another start of the game has called this one.
         if (summons::taken()) {
-            if (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(parts_->window.get());
+            if (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED)
+                SDL_RestoreWindow(parts_->window.get());
             SDL_RaiseWindow(parts_->window.get());
         }
         const PixelSize pixels = size();

@@ -100,8 +100,8 @@ void CrossFade::laySpread() {
         layer.setMask(*spread_);
         firstIn = std::min(firstIn, content.indexOf(layer));
         const Rect box = layer.bounds(layer.matrix());
-        for (const Point corner : {box.topLeft(), box.bottomRight(), Point{box.x, box.y + box.height},
-                                   Point{box.x + box.width, box.y}}) {
+        for (const Point corner :
+             {box.topLeft(), box.bottomRight(), Point{box.x, box.y + box.height}, Point{box.x + box.width, box.y}}) {
             reach_ = std::max(reach_, std::hypot(corner.x, corner.y));
         }
     }

@@ -13,7 +13,8 @@ KitFrame doughFrame() {
         .entry = {{"wan", -1000, {slowed(0.5), ease::backOut(1.4)}},
                   {"tools", 1000, {slowed(0.5), ease::backOut(1.4), slowed(0.5)}}},
         .prompt = "SD_YI_CI_JIA_DAO_WAN_LI",
-        .pours = {.flightBack = {slowed(0.3), ease::linear}, .toolLeaves = {.dx = 150, .toY = kBelowScreen, .motion = kSlideOut}},
+        .pours = {.flightBack = {slowed(0.3), ease::linear},
+                  .toolLeaves = {.dx = 150, .toY = kBelowScreen, .motion = kSlideOut}},
         .exit = {.parts = {"wan", "productView"}, .motion = kSlideOut},
     };
 }

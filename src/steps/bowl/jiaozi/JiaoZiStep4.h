@@ -36,7 +36,9 @@ private:
         constexpr Motion kFlight{slowed(0.3), ease::linear};
         return bowlFrame({
             .trayDelay = slowed(0.5),
-            .pours = {.flightBack = kFlight, .toolLeaves = {.dx = 0, .toY = kBelowScreen, .motion = kFlight}, .trayLeaves = std::nullopt},
+            .pours = {.flightBack = kFlight,
+                      .toolLeaves = {.dx = 0, .toY = kBelowScreen, .motion = kFlight},
+                      .trayLeaves = std::nullopt},
             .drops = {.flight = kFlight,
                       .slide = {slowed(0.5), ease::linear},
                       .plateLeaves = {.dx = 0, .toY = kBelowScreen, .motion = {slowed(0.5)}}},

@@ -7,13 +7,14 @@ namespace wok {
 
 struct GBJDStep3 : AromaticsStep {
     GBJDStep3(Clip& stepView, StepData& data)
-        : AromaticsStep(stepView, data,
-                        {.entry = wokEntry(),
-                         .fire = Moment::Intro,
-                         .prompt = "SD_KAI_SHI_CHAO_CAI",
-                         .trayReturn = {.motion = {slowed(0.5)}},
-                         .pours = {.toolLeaves = {.dx = 150, .toY = kBelowScreen, .motion = {slowed(0.3), ease::linear}}},
-                         .exit = {.handsOnRotation = true, .throughHouseAd = true}}) {
+        : AromaticsStep(
+              stepView, data,
+              {.entry = wokEntry(),
+               .fire = Moment::Intro,
+               .prompt = "SD_KAI_SHI_CHAO_CAI",
+               .trayReturn = {.motion = {slowed(0.5)}},
+               .pours = {.toolLeaves = {.dx = 150, .toY = kBelowScreen, .motion = {slowed(0.3), ease::linear}}},
+               .exit = {.handsOnRotation = true, .throughHouseAd = true}}) {
         constexpr Point kAboveWok{1180, 322};
         heatOil(STEP_YOU, STEP_HEAT_YOU);
         fryAromatics(STEP_JIAO_BAN1);
