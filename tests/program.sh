@@ -222,8 +222,9 @@ bare() {
   # The title is the name that the desktop entry gives in the language.
   LANGUAGE=zh_CN "$program" 2>/dev/null &
   game=$!
-  for _ in $(seq 100); do xwininfo -root -children | grep -q '"小炒锅"' && break || sleep 0.1; done
-  xwininfo -root -children | grep -q '"小炒锅"' || fail "the title is not 小炒锅"
+  # xwininfo shows a name in UTF-8 only under a UTF-8 locale, which a bare system may not have set.
+  for _ in $(seq 100); do LC_ALL=C.UTF-8 xwininfo -root -children | grep -q '"小炒锅"' && break || sleep 0.1; done
+  LC_ALL=C.UTF-8 xwininfo -root -children | grep -q '"小炒锅"' || fail "the title is not 小炒锅"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
 
