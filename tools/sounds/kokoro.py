@@ -1,4 +1,4 @@
-"""The neural model that speaks the Mandarin, and the cat's English: Kokoro-82M, given phonemes and a speaker's numbers."""
+"""The neural model behind the Mandarin and the cat's English: Kokoro-82M, given phonemes and a speaker's numbers."""
 
 import functools
 

@@ -33,7 +33,7 @@ ENGLISH = {
 # than this, the words suffer.
 MANDARIN = {
     "rabbit": Voice(250, 1.00, 1.00, "rabbit"),
-    "bird": Voice(275, 1.03, 1.03, "bird"),
+    "bird": Voice(300, 1.05, 1.03, "bird"),
     "panda": Voice(165, 0.95, 0.90, "panda"),
     "monkey": Voice(235, 1.06, 1.08, "monkey"),
     "dog": Voice(200, 0.98, 1.04, "dog"),
