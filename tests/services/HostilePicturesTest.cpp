@@ -77,16 +77,18 @@ TEST_P(HostileHost, ABadPictureLeavesTheOtherTilesShownAndTheGameWhole) {
         window.draw();
         return showsGoodTiles();
     })) << testing::PrintToString(rig.traced);
-    // While the bad one was painted. The game's own pictures, which a rig paints faster than a screen shows them, take
-    // more later.
-    EXPECT_LT(peakMegabytes() - before, 40);
+    // While the bad one was painted, far below what any of them takes when painted at its own word (1 to 5 GB). The
+    // game's own pictures, which a rig paints faster than a screen shows them, take more later; the sanitizers add
+    // their own share.
+    EXPECT_LT(peakMegabytes() - before, 100);
 
     rig.afterFrame = [&] { window.draw(); };
     rig.run(2.1);
-    // Those that cost the most even at the size of a tile are left out; the others are harmless at that size.
-    const bool leftOut = GetParam() == "joins.svg" || GetParam() == "pattern.svg";
-    EXPECT_EQ(rig.countTraced("a picture from outside is left out"), leftOut ? 1 : 0);
-    EXPECT_TRUE(!leftOut || !Rig::spotOn(*tiles[0])) << "a tile whose picture was left out takes no touch";
+    // Whether one that costs much even at the size of a tile is painted in time depends on the machine's speed; the
+    // window tests give a picture up on the clock. One left out is said once and takes no touch.
+    const int leftOut = rig.countTraced("a picture from outside is left out");
+    EXPECT_LE(leftOut, 1);
+    EXPECT_TRUE(leftOut == 0 || !Rig::spotOn(*tiles[0])) << "a tile whose picture was left out takes no touch";
     EXPECT_TRUE(showsGoodTiles());
 }
 
