@@ -23,10 +23,7 @@ bool isAtLeast(double size, std::span<const Point> vertices) {
     return box.width >= size && box.height >= size;
 }
 
-Outline outlineOf(const Rect& box) {
-    return LineVo::createVector(
-        std::array{box.topLeft(), Point{box.right(), box.y}, box.bottomRight(), Point{box.x, box.bottom()}});
-}
+Outline outlineOf(const Rect& box) { return LineVo::createVector(box.corners()); }
 
 } // namespace
 

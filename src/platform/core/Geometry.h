@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -58,6 +59,8 @@ struct Rect {
     double bottom() const { return y + height; }
     Point topLeft() const { return {x, y}; }
     Point bottomRight() const { return {right(), bottom()}; }
+    /// Clockwise from the top left.
+    std::array<Point, 4> corners() const { return {topLeft(), Point{right(), y}, bottomRight(), Point{x, bottom()}}; }
     Point center() const { return {x + width / 2, y + height / 2}; }
     bool empty() const { return !(width > 0 && height > 0); }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }

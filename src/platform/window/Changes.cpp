@@ -101,10 +101,7 @@ double areaOf(const Rect& r) { return r.width * r.height; }
 /// How far a point of the artwork moves, at most, from one matrix to the other.
 double shift(const Matrix& a, const Matrix& b, const Rect& bounds) {
     double most = 0;
-    for (const Point corner :
-         {bounds.topLeft(), bounds.bottomRight(), Point{bounds.x, bounds.bottom()}, Point{bounds.right(), bounds.y}}) {
-        most = std::max(most, distance(a.apply(corner), b.apply(corner)));
-    }
+    for (const Point corner : bounds.corners()) most = std::max(most, distance(a.apply(corner), b.apply(corner)));
     return most;
 }
 

@@ -99,11 +99,8 @@ void CrossFade::laySpread() {
         layer.alpha = 1;
         layer.setMask(*spread_);
         firstIn = std::min(firstIn, content.indexOf(layer));
-        const Rect box = layer.bounds(layer.matrix());
-        for (const Point corner :
-             {box.topLeft(), box.bottomRight(), Point{box.x, box.y + box.height}, Point{box.x + box.width, box.y}}) {
+        for (const Point corner : layer.bounds(layer.matrix()).corners())
             reach_ = std::max(reach_, std::hypot(corner.x, corner.y));
-        }
     }
     for (const std::string& name : out_) {
         if (content.indexOf(step_.layer(name)) > firstIn) above_.push_back(name);
