@@ -71,7 +71,9 @@ window() {
   "$program" --size 960x540 --trace 2>"$home/err" &
   local game=$!
   first_order
-  grep -q 'painted where they change, onto a kept screen' "$home/err" || fail "the way of painting was not said"
+  # Through GLX, only the rectangles that changed are sent to the X server.
+  grep -q 'painted where they change, onto a kept screen, and only what changed is sent' "$home/err" ||
+    fail "the way of painting was not said"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
   grep -q '"list"' "$XDG_DATA_HOME/little-wok/receip_index_data_brambleton1.json" || fail "no order queue was stored"
@@ -228,12 +230,18 @@ bare() {
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
 
-  # Without EGL the window draws through GLX.
-  SDL_VIDEO_EGL_DRIVER=$home/none.so "$program" --trace 2>"$home/err" &
+  # Where the X server has no GLX, the window draws through EGL.
+  Xvfb -displayfd 3 -extension GLX -screen 0 800x600x24 3>"$home/display" 2>/dev/null &
+  local server=$!
+  disown $server # so that the game alone is watched for ending
+  until [ -s "$home/display" ]; do sleep 0.1; done
+  DISPLAY=:$(cat "$home/display") "$program" --trace 2>"$home/err" &
   game=$!
   until_traced 'first picture shown' true
+  grep -q 'painted where they change, onto a kept screen$' "$home/err" || fail "EGL did not keep the screen"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
+  kill $server
 }
 
 "$2"

@@ -7,6 +7,8 @@
 #include "platform/window/Input.h"
 
 #include <EGL/egl.h>
+#include <GL/glx.h>
+#include <SDL2/SDL_syswm.h>
 
 namespace wok {
 
@@ -27,8 +29,6 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        // EGL can be asked to keep the screen's pixels from one frame to the next; see `screenKeepsPixels`.
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
@@ -94,9 +94,12 @@ SDL_Window* openWindow(const WindowOptions& options) {
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const SDL_Rect place = placeOf(options);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
-    if (!window && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-        // A system without EGL may still draw through GLX, into a kept frame that is copied to the screen.
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    if (!window && std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+        !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        // An X display without GLX may still draw through EGL, which SDL chooses as it starts.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlFault("no display");
         window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     }
     if (!window) throw sdlFault("cannot open a window");
@@ -109,62 +112,91 @@ SDL_Renderer* openRenderer(SDL_Window& window) {
     return renderer;
 }
 
-/// Whether what is painted stays on the screen after it is shown, so that a frame need paint only what changed. EGL is
-/// asked to keep it, where its surface allows; SDL's offscreen driver draws into a single buffer that is never swapped.
-bool screenKeepsPixels() {
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return true;
-    const EGLDisplay display = eglGetCurrentDisplay();
-    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-    EGLint behaviour = 0;
-    return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
-           eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
-           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+bool offers(const char* listed, std::string_view name) {
+    const std::string extensions = " " + std::string(listed ? listed : "") + " ";
+    return extensions.find(" " + std::string(name) + " ") != std::string::npos;
 }
 
-/// Brings each frame to the screen. Where EGL can be told which rectangles changed, only those are sent to the display.
+/// Brings each frame to the screen, sending only the rectangles that changed where the system can be told them:
+/// through GLX by copying them out of the back buffer, which is then never swapped and so keeps its pixels; through EGL
+/// by a swap that names them. Tells whether what is painted stays on the screen, so that a frame need paint only what
+/// changed: SDL's offscreen driver draws into a single buffer that is never swapped, and EGL is asked to keep it.
 class Swapper {
 public:
-    Swapper(SDL_Renderer& renderer, bool offscreen) : renderer_(renderer) {
-        const EGLDisplay display = eglGetCurrentDisplay();
-        if (offscreen || display == EGL_NO_DISPLAY) return;
-        const char* listed = eglQueryString(display, EGL_EXTENSIONS);
-        const std::string extensions = " " + std::string(listed ? listed : "") + " ";
-        const auto offered = [&](const std::string& name) {
-            return extensions.find(" " + name + " ") != std::string::npos;
-        };
-        const char* function = offered("EGL_KHR_swap_buffers_with_damage")   ? "eglSwapBuffersWithDamageKHR"
-                               : offered("EGL_EXT_swap_buffers_with_damage") ? "eglSwapBuffersWithDamageEXT"
-                                                                             : nullptr;
-        if (function) withDamage_ = reinterpret_cast<WithDamage>(eglGetProcAddress(function));
+    Swapper(SDL_Renderer& renderer, SDL_Window& window, bool offscreen) : renderer_(renderer) {
+        if (offscreen) {
+            keepsPixels_ = true;
+            return;
+        }
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        const EGLDisplay egl = eglGetCurrentDisplay();
+        if (egl != EGL_NO_DISPLAY) {
+            const char* listed = eglQueryString(egl, EGL_EXTENSIONS);
+            const char* function = offers(listed, "EGL_KHR_swap_buffers_with_damage")   ? "eglSwapBuffersWithDamageKHR"
+                                   : offers(listed, "EGL_EXT_swap_buffers_with_damage") ? "eglSwapBuffersWithDamageEXT"
+                                                                                        : nullptr;
+            if (function) withDamage_ = reinterpret_cast<WithDamage>(eglGetProcAddress(function));
+            const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+            EGLint behaviour = 0;
+            keepsPixels_ =
+                surface != EGL_NO_SURFACE && eglSurfaceAttrib(egl, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+                eglQuerySurface(egl, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+        } else if (SDL_GetWindowWMInfo(&window, &system) && system.subsystem == SDL_SYSWM_X11 &&
+                   offers(glXQueryExtensionsString(system.info.x11.display, DefaultScreen(system.info.x11.display)),
+                          "GLX_MESA_copy_sub_buffer")) {
+            copy_ = reinterpret_cast<CopySubBuffer>(
+                glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+            display_ = system.info.x11.display;
+            drawable_ = system.info.x11.window;
+            keepsPixels_ = copy_ != nullptr;
+        }
     }
 
-    bool sendsChangesOnly() const { return withDamage_ != nullptr; }
+    bool sendsChangesOnly() const { return withDamage_ || copy_; }
+    bool keepsPixels() const { return keepsPixels_; }
 
     /// `changed` in the pixels of the drawable, which is `height` high.
     void present(std::span<const Rect> changed, int height) {
-        if (withDamage_) {
-            rectangles_.clear();
-            // EGL counts rows from the bottom.
-            for (const Rect& area : changed) {
-                const Rect r = area.wholePixels();
-                rectangles_.insert(rectangles_.end(),
-                                   {static_cast<EGLint>(r.x), static_cast<EGLint>(height - r.bottom()),
-                                    static_cast<EGLint>(r.width), static_cast<EGLint>(r.height)});
-            }
-            SDL_RenderFlush(&renderer_);
-            if (withDamage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), rectangles_.data(),
-                            static_cast<EGLint>(changed.size())))
-                return;
+        if (!withDamage_ && !copy_) {
+            SDL_RenderPresent(&renderer_);
+            return;
         }
-        SDL_RenderPresent(&renderer_);
+        SDL_RenderFlush(&renderer_);
+        // Both count rows from the bottom.
+        const auto flipped = [height](const Rect& area) {
+            const Rect r = area.wholePixels();
+            return std::array{static_cast<int>(r.x), static_cast<int>(height - r.bottom()), static_cast<int>(r.width),
+                              static_cast<int>(r.height)};
+        };
+        if (copy_) {
+            for (const Rect& area : changed) {
+                const auto [x, y, w, h] = flipped(area);
+                copy_(display_, drawable_, x, y, w, h);
+            }
+            return;
+        }
+        rectangles_.clear();
+        for (const Rect& area : changed) {
+            const auto r = flipped(area);
+            rectangles_.insert(rectangles_.end(), r.begin(), r.end());
+        }
+        if (!withDamage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), rectangles_.data(),
+                         static_cast<EGLint>(changed.size())))
+            SDL_RenderPresent(&renderer_);
     }
 
 private:
     using WithDamage = EGLBoolean (*)(EGLDisplay, EGLSurface, const EGLint*, EGLint);
+    using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
 
     SDL_Renderer& renderer_;
+    bool keepsPixels_ = false;
     WithDamage withDamage_ = nullptr;
     std::vector<EGLint> rectangles_;
+    CopySubBuffer copy_ = nullptr;
+    Display* display_ = nullptr;
+    GLXDrawable drawable_ = 0;
 };
 
 /// Whether what the window showed may be lost, so that the next frame is painted whole. The pointer that comes or goes
@@ -180,9 +212,9 @@ bool losesPixels(const SDL_WindowEvent& e) {
     }
 }
 
-GpuPainter::Way wayOfPainting(const WindowOptions& options) {
+GpuPainter::Way wayOfPainting(const WindowOptions& options, const Swapper& swapper) {
     if (options.paintWhole) return GpuPainter::Way::whole;
-    return screenKeepsPixels() ? GpuPainter::Way::ontoAKeptScreen : GpuPainter::Way::intoAKeptFrame;
+    return swapper.keepsPixels() ? GpuPainter::Way::ontoAKeptScreen : GpuPainter::Way::intoAKeptFrame;
 }
 
 std::string_view describe(GpuPainter::Way way) {
@@ -204,7 +236,7 @@ void showFaultBox(const std::string& title, const std::string& message) {
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
         : video(options.offscreen), window(openWindow(options)), renderer(openRenderer(*window)),
-          painter(*renderer, textures, wayOfPainting(options)), swapper(*renderer, options.offscreen),
+          swapper(*renderer, *window, options.offscreen), painter(*renderer, textures, wayOfPainting(options, swapper)),
           framed(options.fullscreen || options.offscreen) {}
 
     void handle(const SDL_Event& e, PixelSize pixels);
@@ -218,8 +250,8 @@ struct Window::Parts {
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window;
     std::unique_ptr<SDL_Renderer, Releaser<SDL_DestroyRenderer>> renderer;
     TextureCache textures{*renderer};
-    GpuPainter painter;
     Swapper swapper;
+    GpuPainter painter;
     Input input;
     /// Whether the window's frame is known to be on screen, or it has none.
     bool framed;
