@@ -24,7 +24,7 @@ import praat
 from lines import MANDARIN, read_lines
 
 LISTENER = "openai/whisper-base"  # whisper-small hears a line with its gradient in twice the time
-THREADS = int(os.environ.get("FIT_THREADS", 6))
+THREADS = int(os.environ.get("FIT_THREADS", 5))
 STEPS = 20
 BATCH = 2  # lines in each step
 LEARNING_RATE = 0.003
