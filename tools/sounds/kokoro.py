@@ -11,6 +11,9 @@ from audio import HERE, RATE
 MODEL = "onnx-community/Kokoro-82M-v1.0-ONNX"
 MODEL_RATE = 24000
 STYLES = HERE / "styles"  # the numbers that choose a speaker, one file for each character
+# A character has one set of numbers for short lines and one for long, as the model's own voices change theirs with
+# the length. The lines of this many phonemes or more are long: about half of the lines.
+SHORTEST_LONG = 21
 WHISTLE_RESOLUTION = 4096  # samples in the spectra that find the vocoder's narrow lines: about 6 Hz
 
 
@@ -21,9 +24,18 @@ def _model():
     return models.network(MODEL, "onnx/model.onnx"), vocabulary
 
 
+def is_long(phonemes):
+    return len(phonemes) >= SHORTEST_LONG
+
+
 @functools.cache
-def _style(speaker):
-    return np.loadtxt(STYLES / f"{speaker}.txt", dtype=np.float32).reshape(1, -1)
+def styles(speaker):
+    """The character's numbers for short lines, then for long."""
+    return np.loadtxt(STYLES / f"{speaker}.txt", dtype=np.float32).reshape(2, -1)
+
+
+def _style(speaker, phonemes):
+    return styles(speaker)[int(is_long(phonemes))].reshape(1, -1)
 
 
 def _unwhistled(x):
@@ -43,6 +55,6 @@ def read(phonemes, speaker, pace):
     """The speaker's own voice saying the phonemes, at the model's pitch."""
     network, numbers = _model()
     ids = [0, *(numbers[phoneme] for phoneme in phonemes), 0]  # 0 marks the start and the end
-    x = network.run(None, {"input_ids": np.array([ids], np.int64), "style": _style(speaker),
+    x = network.run(None, {"input_ids": np.array([ids], np.int64), "style": _style(speaker, phonemes),
                            "speed": np.array([pace], np.float32)})[0][0].astype(float)
     return signal.resample_poly(_unwhistled(x), RATE // 300, MODEL_RATE // 300)

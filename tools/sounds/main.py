@@ -3,6 +3,7 @@
   generate [PATTERN...]                      make the assets whose names match (all by default)
   generate check [--against REV] [PATTERN...]  measure them: levels, edges, loops, lengths, tones, and what a
                                              recogniser hears; with a git revision, its voices are measured beside
+  generate fit [SPEAKER...]                  fit the characters' Mandarin numbers (styles/) by gradient
 """
 
 import sys
@@ -25,6 +26,10 @@ def make(name):
 
 
 def main(arguments):
+    if arguments[:1] == ["fit"]:
+        import fit
+
+        return fit.main(arguments[1:])
     checking = arguments[:1] == ["check"]
     arguments = arguments[checking:]
     against = None
