@@ -90,11 +90,14 @@ def _listen(names, revision, recognisers, pool):
             continue
         measured = results[language] = {}
         for recogniser in recognisers:
-            heard = recogniser([x for _, _, x in chosen], language)
+            hearing = [voice for voice in chosen if recogniser.hears(voice[1], language)]
+            if not hearing:
+                continue
+            heard = recogniser([x for _, _, x in hearing], language)
             show = revision is None and recogniser is recognisers[-1]
-            measured[recogniser.name] = _counted(chosen, heard, units, show)
+            measured[recogniser.name] = _counted(hearing, heard, units, show)
             if language == "zh":
-                measured[f"{recogniser.name} tones"] = _counted(chosen, heard, listening.toned_syllables, False)
+                measured[f"{recogniser.name} tones"] = _counted(hearing, heard, listening.toned_syllables, False)
         features = pool.map(listening.voice_features, [x for _, _, x in chosen])
         speakers = [line.speaker for line, _, _ in chosen]
         leaps = pool.starmap(listening.largest_leap, [(x, line.speaker, language) for line, _, x in chosen])
@@ -140,7 +143,8 @@ def _tables(old, new, listeners):
             if total is None:
                 continue
             row = [f"{'all speakers' if speaker == 'all' else speaker} ({total} {unit})"]
-            row += [_cell(before, now, lambda results, key=key: _share(results[key], speaker)) for _, key in measures]
+            row += [_cell(before, now, lambda results, key=key: _share(results.get(key, {}), speaker))
+                    for _, key in measures]
             row.append(_cell(before, now, lambda results: "{:.1f} dB at {:.0f} Hz".format(*results["whistle"][speaker])
                               if speaker in results["whistle"] else "–"))
             out.append("| " + " | ".join(row) + " |")
@@ -161,7 +165,7 @@ def report(names, pool, against=None):
     """Faults fail the check. With `against`, a git revision, its voices are measured beside the present ones."""
     lines = read_lines()
     if any(True for _ in _voices(names, lines)):
-        recognisers = [listening.Recogniser(name) for name in listening.RECOGNISERS]
+        recognisers = [listening.Recogniser(name, [line.id for line in lines]) for name in listening.RECOGNISERS]
         new = _listen(names, None, recognisers, pool)
         old = _listen(names, against, recognisers, pool) if against else None
         print("Words wrong (English), characters and toned syllables wrong (Mandarin), as "

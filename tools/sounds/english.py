@@ -64,7 +64,7 @@ def _kokoro_phonemes(text):
 def _read(text, reader, pace):
     """The reader's own voice, one sentence after another."""
     if reader.startswith(KOKORO):
-        return kokoro.read(_kokoro_phonemes(text), reader.removeprefix(KOKORO), pace)
+        return kokoro.read(_kokoro_phonemes(text), reader.removeprefix(KOKORO), pace)[0]
     network, numbers, espeak_voice, rate = _model(reader)
     text = _said_as(text)
     parts, start = [], 0

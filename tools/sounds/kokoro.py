@@ -15,13 +15,17 @@ STYLES = HERE / "styles"  # the numbers that choose a speaker, one file for each
 # the length. The lines of this many phonemes or more are long: about half of the lines.
 SHORTEST_LONG = 21
 WHISTLE_RESOLUTION = 4096  # samples in the spectra that find the vocoder's narrow lines: about 6 Hz
+DURATIONS = "/encoder/Clip_output_0"  # the frames that the network gives each phoneme, the start and the end
+FRAME = 600  # samples at the model's rate in one of those frames
+LEAD = 2  # frames by which the sound runs ahead of those durations: its voicing starts about 45 ms before they say
 
 
 @functools.cache
 def _model():
-    """The network in full precision (the quantised one is heard worse) and its phoneme numbers."""
+    """The network in full precision (the quantised one is heard worse), telling also how long each phoneme lasts, and
+    its phoneme numbers."""
     vocabulary = models.settings(MODEL, "tokenizer.json")["model"]["vocab"]
-    return models.network(MODEL, "onnx/model.onnx"), vocabulary
+    return models.network(MODEL, "onnx/model.onnx", [DURATIONS]), vocabulary
 
 
 def is_long(phonemes):
@@ -52,9 +56,13 @@ def _unwhistled(x):
 
 
 def read(phonemes, speaker, pace):
-    """The speaker's own voice saying the phonemes, at the model's pitch."""
+    """The speaker's own voice saying the phonemes, at the model's pitch, and the times (s) at which each phoneme
+    starts, with the end of the last."""
     network, numbers = _model()
     ids = [0, *(numbers[phoneme] for phoneme in phonemes), 0]  # 0 marks the start and the end
-    x = network.run(None, {"input_ids": np.array([ids], np.int64), "style": _style(speaker, phonemes),
-                           "speed": np.array([pace], np.float32)})[0][0].astype(float)
-    return signal.resample_poly(_unwhistled(x), RATE // 300, MODEL_RATE // 300)
+    x, frames = network.run(None, {"input_ids": np.array([ids], np.int64), "style": _style(speaker, phonemes),
+                                   "speed": np.array([pace], np.float32)})
+    if frames.sum() * FRAME != x.shape[1]:
+        raise RuntimeError(f"the network's {DURATIONS} is not the phonemes' durations")
+    starts = np.maximum(np.cumsum(frames[0])[:-1] - LEAD, 0) * FRAME / MODEL_RATE
+    return signal.resample_poly(_unwhistled(x[0].astype(float)), RATE // 300, MODEL_RATE // 300), starts

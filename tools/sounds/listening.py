@@ -10,6 +10,7 @@ import functools
 import hashlib
 import json
 import os
+import random
 import re
 import subprocess
 from pathlib import Path
@@ -24,7 +25,9 @@ from lines import ENGLISH, MANDARIN
 
 # A small listener, and a far stronger one that nothing here was tuned to.
 RECOGNISERS = {"whisper-small": "openai/whisper-small", "turbo": "openai/whisper-large-v3-turbo"}
-THREADS = 8
+# The stronger one takes several times as long a line: it hears only a fixed random sample of the Mandarin lines.
+SAMPLED = {"turbo": 90}
+THREADS = 8  # at most, and no more than the cores that the check may use
 # What each listener wrote down, by the sound's digest: the same file is not listened to twice.
 HEARD = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "little-wok-sounds" / "heard.json"
 HEARING_RATE = 16000
@@ -54,9 +57,16 @@ def _keep(heard):
 class Recogniser:
     """A listener, loaded when it first has something new to hear."""
 
-    def __init__(self, name):
+    def __init__(self, name, mandarin_ids):
+        """`mandarin_ids` are those of the present table, from which a sample is drawn."""
         self.name = name
         self.heard = json.loads(HEARD.read_text()) if HEARD.exists() else {}
+        ids = sorted(mandarin_ids)
+        self._sample = set(random.Random(name).sample(ids, SAMPLED[name])) if name in SAMPLED else None
+
+    def hears(self, name, language):
+        """Whether this listener hears the voice file of that name."""
+        return self._sample is None or language == "zh" and name in self._sample
 
     @functools.cached_property
     def _model(self):
@@ -66,7 +76,7 @@ class Recogniser:
 
         transformers.logging.set_verbosity_error()
         transformers.logging.disable_progress_bar()
-        torch.set_num_threads(THREADS)
+        torch.set_num_threads(min(THREADS, len(os.sched_getaffinity(0))))
         # The larger listener loads on the CPU only in full precision.
         model = WhisperForConditionalGeneration.from_pretrained(RECOGNISERS[self.name], dtype=torch.float32)
         return WhisperProcessor.from_pretrained(RECOGNISERS[self.name]), model.eval()

@@ -2,15 +2,19 @@
 
 import json
 
+import onnx
 import onnxruntime
 from huggingface_hub import hf_hub_download
 
 
-def network(repository, path):
-    """A network that runs on one thread: the lines are made by several processes at once."""
+def network(repository, path, inner=()):
+    """A network that runs on one thread (the lines are made by several processes at once), and gives the named inner
+    values after its own outputs."""
+    graph = onnx.load(hf_hub_download(repository, path))
+    graph.graph.output.extend(onnx.ValueInfoProto(name=name) for name in inner)
     options = onnxruntime.SessionOptions()
     options.intra_op_num_threads = options.inter_op_num_threads = 1
-    return onnxruntime.InferenceSession(hf_hub_download(repository, path), options)
+    return onnxruntime.InferenceSession(graph.SerializeToString(), options)
 
 
 def settings(repository, path):
