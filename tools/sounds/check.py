@@ -161,11 +161,12 @@ def _tables(old, new, listeners):
     return "\n".join(out)
 
 
-def report(names, pool, against=None):
-    """Faults fail the check. With `against`, a git revision, its voices are measured beside the present ones."""
+def report(names, pool, against=None, every_line=False):
+    """Faults fail the check. With `against`, a git revision, its voices are measured beside the present ones. With
+    `every_line`, the stronger recogniser hears every line in both languages, not its sample."""
     lines = read_lines()
     if any(True for _ in _voices(names, lines)):
-        recognisers = [listening.Recogniser(name, [line.id for line in lines]) for name in listening.RECOGNISERS]
+        recognisers = [listening.Recogniser(name, [line.id for line in lines], every_line) for name in listening.RECOGNISERS]
         new = _listen(names, None, recognisers, pool)
         old = _listen(names, against, recognisers, pool) if against else None
         print("Words wrong (English), characters and toned syllables wrong (Mandarin), as "

@@ -57,12 +57,13 @@ def _keep(heard):
 class Recogniser:
     """A listener, loaded when it first has something new to hear."""
 
-    def __init__(self, name, mandarin_ids):
-        """`mandarin_ids` are those of the present table, from which a sample is drawn."""
+    def __init__(self, name, mandarin_ids, every_line=False):
+        """`mandarin_ids` are those of the present table, from which a sample is drawn unless it is to hear every
+        line."""
         self.name = name
         self.heard = json.loads(HEARD.read_text()) if HEARD.exists() else {}
         ids = sorted(mandarin_ids)
-        self._sample = set(random.Random(name).sample(ids, SAMPLED[name])) if name in SAMPLED else None
+        self._sample = set(random.Random(name).sample(ids, SAMPLED[name])) if name in SAMPLED and not every_line else None
 
     def hears(self, name, language):
         """Whether this listener hears the voice file of that name."""
