@@ -166,7 +166,8 @@ def report(names, pool, against=None, every_line=False):
     `every_line`, the stronger recogniser hears every line in both languages, not its sample."""
     lines = read_lines()
     if any(True for _ in _voices(names, lines)):
-        recognisers = [listening.Recogniser(name, [line.id for line in lines], every_line) for name in listening.RECOGNISERS]
+        ids = [line.id for line in lines]
+        recognisers = [listening.Recogniser(name, ids, every_line) for name in listening.RECOGNISERS]
         new = _listen(names, None, recognisers, pool)
         old = _listen(names, against, recognisers, pool) if against else None
         print("Words wrong (English), characters and toned syllables wrong (Mandarin), as "

@@ -147,20 +147,15 @@ def network():
     return model
 
 
-def _ids(phonemes):
-    numbers = kokoro._model()[1]
-    return np.array([[0, *(numbers[phoneme] for phoneme in phonemes), 0]])  # 0 marks the start and the end
-
-
 def speak(phonemes, style, pace):
     """The network's 24 kHz samples, differentiable in the style."""
-    return network()(torch.from_numpy(_ids(phonemes)), style, torch.tensor([pace], dtype=torch.float32))[0]
+    ids = kokoro.inputs(phonemes, None, pace)["input_ids"]
+    return network()(torch.from_numpy(ids), style, torch.tensor([pace], dtype=torch.float32))[0]
 
 
 def reference(phonemes, style, pace):
     """The ONNX network's samples, as the generator makes them."""
-    inputs = {"input_ids": _ids(phonemes), "style": style, "speed": np.array([pace], np.float32)}
-    return kokoro._model()[0].run(None, inputs)[0][0]
+    return kokoro._model()[0].run(None, kokoro.inputs(phonemes, style, pace))[0][0]
 
 
 def conversion_check(listener, count=3):
@@ -172,7 +167,7 @@ def conversion_check(listener, count=3):
     apart = []
     for line in read_lines()[:count]:
         phonemes = mandarin.phonemes(line.pinyin)
-        style, pace = kokoro._style(line.speaker, phonemes), MANDARIN[line.speaker].pace
+        style, pace = kokoro.style(line.speaker, phonemes), MANDARIN[line.speaker].pace
         made = reference(phonemes, style, pace)
         nudged = reference(phonemes, style * (1 + 1e-6 * rng.standard_normal(style.shape, np.float32)), pace)
         x16 = signal.resample_poly(made, listener.up, listener.down)

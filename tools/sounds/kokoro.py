@@ -38,8 +38,16 @@ def styles(speaker):
     return np.loadtxt(STYLES / f"{speaker}.txt", dtype=np.float32).reshape(2, -1)
 
 
-def _style(speaker, phonemes):
+def style(speaker, phonemes):
+    """The character's numbers for a line of these phonemes."""
     return styles(speaker)[int(is_long(phonemes))].reshape(1, -1)
+
+
+def inputs(phonemes, numbers, pace):
+    """What the network is given: the phonemes, the speaker's numbers and the pace."""
+    vocabulary = _model()[1]
+    ids = [0, *(vocabulary[phoneme] for phoneme in phonemes), 0]  # 0 marks the start and the end
+    return {"input_ids": np.array([ids], np.int64), "style": numbers, "speed": np.array([pace], np.float32)}
 
 
 def _unwhistled(x):
@@ -58,10 +66,7 @@ def _unwhistled(x):
 def read(phonemes, speaker, pace):
     """The speaker's own voice saying the phonemes, at the model's pitch, and the times (s) at which each phoneme
     starts, with the end of the last."""
-    network, numbers = _model()
-    ids = [0, *(numbers[phoneme] for phoneme in phonemes), 0]  # 0 marks the start and the end
-    x, frames = network.run(None, {"input_ids": np.array([ids], np.int64), "style": _style(speaker, phonemes),
-                                   "speed": np.array([pace], np.float32)})
+    x, frames = _model()[0].run(None, inputs(phonemes, style(speaker, phonemes), pace))
     if frames.sum() * FRAME != x.shape[1]:
         raise RuntimeError(f"the network's {DURATIONS} is not the phonemes' durations")
     starts = np.maximum(np.cumsum(frames[0])[:-1] - LEAD, 0) * FRAME / MODEL_RATE

@@ -62,8 +62,8 @@ class Recogniser:
         line."""
         self.name = name
         self.heard = json.loads(HEARD.read_text()) if HEARD.exists() else {}
-        ids = sorted(mandarin_ids)
-        self._sample = set(random.Random(name).sample(ids, SAMPLED[name])) if name in SAMPLED and not every_line else None
+        sampled = name in SAMPLED and not every_line
+        self._sample = set(random.Random(name).sample(sorted(mandarin_ids), SAMPLED[name])) if sampled else None
 
     def hears(self, name, language):
         """Whether this listener hears the voice file of that name."""
