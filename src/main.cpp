@@ -72,6 +72,8 @@ int main(int argc, char** argv) try {
     const char* paintWhole = std::getenv("LITTLE_WOK_PAINT_WHOLE");
     windowOptions.paintWhole =
         environment.settings.paintWhole || (paintWhole && *paintWhole && std::string_view(paintWhole) != "0");
+    if (const std::optional<bool> swapWhole = environment.settings.swapWhole)
+        windowOptions.presenting = *swapWhole ? Presenting::wholeFrames : Presenting::changesOnly;
     // Two copies would serve the same orders and each overwrite what the other stored. A second start calls this one
     // to the front, as soon as it holds the records.
     summons::listen();

@@ -71,14 +71,20 @@ window() {
   "$program" --size 960x540 --trace 2>"$home/err" &
   local game=$!
   first_order
-  # Through GLX, only the rectangles that changed are sent to the X server.
-  grep -q 'painted where they change, onto a kept screen, and only what changed is sent' "$home/err" ||
+  # Through GLX on the CPU, only the rectangles that changed are sent to the X server.
+  grep -q 'painted where they change, onto a kept screen; .* on the CPU, and only what changed is sent' "$home/err" ||
     fail "the way of painting was not said"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
   grep -q '"list"' "$XDG_DATA_HOME/little-wok/receip_index_data_brambleton1.json" || fail "no order queue was stored"
-  # Painting only what changed can be turned off, by a setting or by the environment.
+  # Painting only what changed can be turned off, by a setting or by the environment; and frames can be swapped whole
+  # as on a graphics card.
   mkdir -p "$XDG_CONFIG_HOME/little-wok"
+  echo '{"swapWhole": true}' >"$XDG_CONFIG_HOME/little-wok/settings.json"
+  "$program" --size 960x540 --trace 2>"$home/err" &
+  until_traced 'into a kept frame; .*, and each frame is swapped whole in step with the display' true
+  kill -TERM $!
+  wait $! || fail "SIGTERM gave exit status $?"
   echo '{"paintWhole": true}' >"$XDG_CONFIG_HOME/little-wok/settings.json"
   for variable in LITTLE_WOK_PAINT_WHOLE= LITTLE_WOK_PAINT_WHOLE=1; do
     env "$variable" "$program" --size 960x540 --trace 2>"$home/err" &
@@ -87,6 +93,75 @@ window() {
     wait $! || fail "SIGTERM gave exit status $?"
     rm -f "$XDG_CONFIG_HOME/little-wok/settings.json"
   done
+}
+
+# The colour that the X server shows at a point of the window, as RRGGBB.
+shown_at() {
+  local window=$1 x=$2 y=$3 shot=$home/shot.xwd
+  xwd -silent -id "$window" -out "$shot"
+  # A big-endian header, then the colour map, then rows of 32-bit pixels, blue first.
+  word() { od -An -tu1 -j "$1" -N4 "$shot" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }
+  local start=$(($(word 0) + $(word 76) * 12 + y * $(word 48) + x * 4))
+  od -An -tx1 -j "$start" -N3 "$shot" | awk '{ print $3 $2 $1 }'
+}
+
+# Whether the window shows the title's green play button where the fitted canvas puts it; with `tap`, taps it there.
+plays_where_shown() {
+  local window=$1 geometry width height
+  geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')
+  width=${geometry%x*} height=${geometry#*x}
+  # The canvas is 1920x1080, fitted whole and centred; the button stands at 1520,880.
+  local at
+  at=$(awk -v w="$width" -v h="$height" 'BEGIN {
+    s = w / 1920 < h / 1080 ? w / 1920 : h / 1080
+    printf "%d %d %d %d", (w - 1920 * s) / 2 + 1450 * s, (h - 1080 * s) / 2 + 880 * s, (w - 1920 * s) / 2 + 1520 * s, (h - 1080 * s) / 2 + 880 * s }')
+  read -r gx gy bx by <<<"$at"
+  local green
+  green=$(shown_at "$window" "$gx" "$gy")
+  (( 16#${green:2:2} > 16#${green:0:2} + 60 && 16#${green:2:2} > 16#${green:4:2} + 60 )) ||
+    fail "at ${width}x$height the play button's green is $green at $gx,$gy"
+  [ "${2:-}" != tap ] || until_traced FX_BUTTON xdotool mousemove --window "$window" "$bx" "$by" click 1
+}
+
+# Changes the window's size and state at random moments.
+change_window() {
+  local window=$1 game=$2 change
+  for change in $(seq 15); do
+    case $((RANDOM % 4)) in
+      0) wmctrl -i -r "$window" -b toggle,maximized_vert,maximized_horz ;;
+      1) wmctrl -i -r "$window" -b toggle,fullscreen ;;
+      *) xdotool windowsize "$window" $((400 + RANDOM % 1200)) $((300 + RANDOM % 500)) ;;
+    esac
+    sleep "0.$((RANDOM % 4))"
+    kill -0 "$game" 2>/dev/null || fail "the game ended after $change changes of the window"
+  done
+  wmctrl -i -r "$window" -b remove,fullscreen,maximized_vert,maximized_horz
+}
+
+# Under a window manager the window survives every change of size and state, at any moment, and shows the canvas
+# fitted, with touches where it shows them.
+resized() {
+  openbox >/dev/null 2>&1 &
+  local manager=$!
+  disown $manager # so that the game alone is watched for ending
+  "$program" --size 960x540 --trace 2>"$home/err" &
+  local game=$!
+  local window
+  window=$(xdotool search --sync --pid $game --name 'Little Wok' | head -1)
+  until_traced SD_QUILLMERE_EN xdotool mousemove --window "$window" 480 250 click 1
+  change_window "$window" $game
+  local size
+  for size in 1300x600 700x520; do
+    xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}"
+    sleep 1
+    plays_where_shown "$window" "$([ $size = 700x520 ] && echo tap)"
+  done
+  # In the hall, while the customer comes in and orders.
+  change_window "$window" $game
+  until_traced SD_ASK_ true
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
+  kill $manager
 }
 
 # Two copies started at once: one plays, the other says so in one line and ends, leaving the records as they were.
@@ -227,6 +302,10 @@ bare() {
   # xwininfo shows a name in UTF-8 only under a UTF-8 locale, which a bare system may not have set.
   for _ in $(seq 100); do LC_ALL=C.UTF-8 xwininfo -root -children | grep -q '"小炒锅"' && break || sleep 0.1; done
   LC_ALL=C.UTF-8 xwininfo -root -children | grep -q '"小炒锅"' || fail "the title is not 小炒锅"
+  # Also in the old property, which some window managers and taskbars read alone.
+  local named
+  named=$(LC_ALL=C.UTF-8 xdotool search --name '^小炒锅$' | head -1)
+  [ -n "$named" ] && LC_ALL=C.UTF-8 xprop -id "$named" WM_NAME | grep -q '= "小炒锅"$' || fail "WM_NAME is not 小炒锅"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
 
@@ -238,7 +317,8 @@ bare() {
   DISPLAY=:$(cat "$home/display") "$program" --trace 2>"$home/err" &
   game=$!
   until_traced 'first picture shown' true
-  grep -q 'painted where they change, onto a kept screen$' "$home/err" || fail "EGL did not keep the screen"
+  grep -q 'painted where they change, onto a kept screen; .*, and each frame is swapped' "$home/err" ||
+    fail "EGL did not keep the screen"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
   kill $server

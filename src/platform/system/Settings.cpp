@@ -71,6 +71,9 @@ Settings Settings::load(const std::filesystem::path& file) {
         } else if (key == "paintWhole") {
             if (!value.is_boolean()) throw fault("paintWhole must be true or false");
             settings.paintWhole = value;
+        } else if (key == "swapWhole") {
+            if (!value.is_boolean()) throw fault("swapWhole must be true or false");
+            settings.swapWhole = value.get<bool>();
         } else if (const auto field = texts.find(key); field == texts.end()) {
             throw fault("unknown setting " + nlohmann::json(key).dump());
         } else {
