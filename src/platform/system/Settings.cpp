@@ -24,7 +24,9 @@ std::string excerpt(std::string_view text, bool fromEnd = false, std::size_t byt
     if (text.size() <= bytes) return std::string(text);
     std::size_t cut = fromEnd ? text.size() - bytes : bytes;
     // Not inside a character of UTF-8.
-    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) cut += fromEnd ? 1 : -1;
+    const auto within = [&] { return (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; };
+    while (fromEnd && cut < text.size() && within()) ++cut;
+    while (!fromEnd && cut > 0 && within()) --cut;
     return fromEnd ? "…" + std::string(text.substr(cut)) : std::string(text.substr(0, cut)) + "…";
 }
 
