@@ -85,7 +85,7 @@ options() {
   flock -n 9
   refuses 'already running'
   exec 9>&-
-  kill -TERM $other
+  kill -TERM $other 2>/dev/null || true
   wait $other && fail "sleep ended by itself" || [ $? -eq 143 ] || fail "the process that the lock named was signalled"
 }
 
