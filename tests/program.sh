@@ -225,6 +225,22 @@ unkept() {
   [ "$(grep -c 'keeps no progress' "$home/err")" -eq 1 ] || fail "that no progress is kept was not said once"
 }
 
+# The remover takes away what the install put in its prefix and nothing else; copied elsewhere, it removes nothing.
+installed() {
+  local prefix=$home/prefix
+  "$CMAKE" --install "$(dirname "$program")" --prefix "$prefix" >/dev/null
+  mkdir -p "$prefix/share/applications" "$home/copy/bin" "$home/copy/lib/little-wok"
+  touch "$prefix/share/applications/other.desktop" "$prefix/lib/other" "$home/copy/bin/little-wok"
+  cp "$prefix/lib/little-wok/uninstall" "$home/copy/lib/little-wok/"
+  if "$home/copy/lib/little-wok/uninstall" 2>"$home/err"; then fail "the copy removed what it found"; fi
+  grep -q 'nothing is removed' "$home/err" && [ -f "$home/copy/bin/little-wok" ] || fail "the copy did not refuse"
+  "$prefix/lib/little-wok/uninstall" >/dev/null
+  local left
+  left=$(cd "$prefix" && find . | sort | tr '\n' ' ')
+  [ "$left" = ". ./bin ./lib ./lib/other ./share ./share/applications ./share/applications/other.desktop " ] ||
+    fail "the remover left $left"
+}
+
 # The window of the message box that shows a fault.
 fault_box() {
   local box
