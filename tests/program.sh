@@ -241,6 +241,13 @@ installed() {
     fail "the remover left $left"
 }
 
+# Configured among its sources, the build refuses and says how to build instead.
+in_sources() {
+  cp "$SOURCES/CMakeLists.txt" "$home"
+  if "$CMAKE" -S "$home" -B "$home" >"$home/err" 2>&1; then fail "it was configured among its sources"; fi
+  grep -q 'builds in a folder of its own, not among its sources' "$home/err" || fail "it did not say why"
+}
+
 # The window of the message box that shows a fault.
 fault_box() {
   local box
