@@ -38,7 +38,7 @@ std::pair<std::size_t, std::size_t> lineAt(std::string_view text, std::size_t by
 
 /// "near line 3, column 7: " and the reason, then the line of the byte before this place and the line before it,
 /// numbered, each on a line of its own: where a comma is missing, the parser stops only at what follows it. Of a long
-/// line, only what comes up to the place is shown.
+/// line, only its part up to the place is shown.
 std::string near(std::string_view text, std::size_t place, const std::string& reason) {
     const std::size_t at = std::clamp<std::size_t>(place, 1, text.size() + 1) - 1;
     const auto [line, start] = lineAt(text, at);
@@ -47,11 +47,9 @@ std::string near(std::string_view text, std::size_t place, const std::string& re
     const auto show = [&](std::size_t number, std::size_t from, std::size_t to) {
         said += "\n  " + std::to_string(number) + " | " + excerpt(text.substr(from, to - from), true);
     };
-    if (line > 1) {
-        const std::size_t before = text.rfind('\n', start - 2) + 1;
-        show(line - 1, before, start - 1);
-    }
-    show(line, start, std::max(std::min(text.find('\n', at), text.size()), std::min(at + 1, text.size())));
+    if (line > 1) show(line - 1, text.rfind('\n', start - 2) + 1, start - 1);
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    show(line, start, end - start <= kQuoted ? end : std::min(at + 1, end));
     return said;
 }
 
@@ -137,7 +135,9 @@ Settings Settings::load(const std::filesystem::path& file) {
 
     const std::map<std::string, std::size_t> places = placesOfKeys(*text);
     const auto faultAt = [&](const std::string& key, const std::string& what) {
-        return fault("line " + std::to_string(lineAt(*text, places.at(key)).first) + ": " + what);
+        const auto place = places.find(key);
+        return fault(
+            place == places.end() ? what : "line " + std::to_string(lineAt(*text, place->second).first) + ": " + what);
     };
     Settings settings;
     const std::map<std::string, std::string*> texts{
