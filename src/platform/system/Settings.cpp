@@ -47,7 +47,7 @@ std::string near(std::string_view text, std::size_t place, const std::string& re
     const auto show = [&](std::size_t number, std::size_t from, std::size_t to) {
         said += "\n  " + std::to_string(number) + " | " + excerpt(text.substr(from, to - from), true);
     };
-    if (line > 1) show(line - 1, text.rfind('\n', start - 2) + 1, start - 1);
+    if (line > 1) show(line - 1, start > 1 ? text.rfind('\n', start - 2) + 1 : 0, start - 1);
     const std::size_t end = std::min(text.find('\n', at), text.size());
     show(line, start, end - start <= kQuoted ? end : std::min(at + 1, end));
     return said;
