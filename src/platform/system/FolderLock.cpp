@@ -51,12 +51,13 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
             fault = errno;
             break;
         }
-        if (status.st_nlink == 1) {
+        if (status.st_nlink <= 1) {
             // For a second start, which calls this process to the front; without it, that start only says why it
-            // ends. Written before the rest is cut, so that on a full disk the old block is written over.
+            // ends. Written before the rest is cut, so that on a full disk the old block is written over; where even
+            // that fails, no number is left that names another process.
             const std::string holder = std::to_string(::getpid()) + "\n";
-            if (::pwrite(descriptor_, holder.data(), holder.size(), 0) == std::ssize(holder))
-                std::ignore = ::ftruncate(descriptor_, static_cast<off_t>(holder.size()));
+            const bool written = ::pwrite(descriptor_, holder.data(), holder.size(), 0) == std::ssize(holder);
+            std::ignore = ::ftruncate(descriptor_, written ? static_cast<off_t>(holder.size()) : 0);
             return;
         }
         ::close(std::exchange(descriptor_, -1));
