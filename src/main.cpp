@@ -77,7 +77,14 @@ int main(int argc, char** argv) try {
     // Two copies would serve the same orders and each overwrite what the other stored. A second start calls this one
     // to the front, as soon as it holds the records.
     summons::listen();
-    const FolderLock onlyCopy(environment.dataFolder);
+    std::optional<FolderLock> onlyCopy;
+    try {
+        onlyCopy.emplace(environment.dataFolder);
+    } catch (const FolderLock::Unusable& unusable) {
+        // A read-only home, say: the child plays all the same.
+        environment.keepRecords = false;
+        std::cerr << "little-wok: " << unusable.what() << "; the game plays, but keeps no progress\n";
+    }
     std::future<Pixels> icon = std::async(std::launch::async, loadIcon);
     Window window(windowOptions);
     window.setIcon(icon.get());

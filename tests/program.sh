@@ -52,11 +52,41 @@ options() {
   refuses 'one JSON object, in braces, and this is a JSON array' --settings "$home/list.json"
   refuses 'paintWhole must be true or false' --settings "$home/whole.json"
   refuses 'cannot read' --settings "$home/none.json"
-  # Without the lock, a second copy could play on the same records.
-  mkdir -p "$XDG_DATA_HOME/little-wok/.lock"
-  refuses 'cannot lock the records in .*: .lock: Is a directory'
-  rmdir "$XDG_DATA_HOME/little-wok/.lock"
-  refuses 'no display'
+  # Every fault names the file and its line, and quotes only a little of what is long.
+  echo '{"storeId":1e400}' >"$home/overflow.json"
+  printf '{\n  "storeId": 1%0900000d\n}\n' 0 >"$home/digits.json"
+  printf '{\n  "paintWhole": true,\n  "storeId": "3"\n}\n' >"$home/late.json"
+  truncate -s 700M "$home/huge.json"
+  for fault in 'overflow.json: near line 1, column 1[67]: .*number overflow' 'digits.json: near line 2, .*overflow' \
+    'late.json: line 3: storeId must be a whole number' 'huge.json: larger than 1 MB'; do
+    local file=${fault%%:*}
+    if "$program" --settings "$home/$file" 2>"$home/err"; then fail "$file was accepted"; fi
+    head -1 "$home/err" | grep -q -e "$fault" && [ "$(wc -c <"$home/err")" -lt 500 ] || fail "$file should say '$fault'"
+  done
+
+  # A link in place of the lock, symbolic or hard, is replaced and never written through.
+  local records=$XDG_DATA_HOME/little-wok
+  mkdir -p "$records"
+  echo mine >"$home/mine"
+  for link in 'ln -s' ln; do
+    $link "$home/mine" "$records/.lock"
+    refuses 'no display'
+    [ "$(cat "$home/mine")" = mine ] || fail "'$link' had the lock written through it"
+    [ -f "$records/.lock" ] && [ ! -L "$records/.lock" ] && [ "$(stat -c %h "$records/.lock")" = 1 ] ||
+      fail "'$link' was not replaced"
+    rm "$records/.lock"
+  done
+
+  # A lock, held here, that names a process of another program: that process is not signalled.
+  sleep 60 &
+  local other=$!
+  echo $other >"$records/.lock"
+  exec 9<>"$records/.lock"
+  flock -n 9
+  refuses 'already running'
+  exec 9>&-
+  kill -TERM $other 2>/dev/null || true
+  wait $other && fail "sleep ended by itself" || [ $? -eq 143 ] || fail "the process that the lock named was signalled"
 }
 
 # From the title to the first customer's order, with the mouse on a 960x540 window.
@@ -244,6 +274,53 @@ slow_disk() {
   [ $took -lt 2000 ] || fail "the game took $took ms to end"
   grep -q 'cannot write record .*: the disk did not answer in time' "$home/err" || fail "no save was waiting"
   [ "$(cat "$records"/*.json)" = "$before" ] || fail "a record was not left whole"
+}
+
+# Where the records cannot be locked, the game plays, says once that it keeps no progress, and writes nothing there.
+unkept() {
+  local records=$XDG_DATA_HOME/little-wok
+  mkdir -p "$records/.lock"
+  "$program" --size 960x540 --trace 2>"$home/err" &
+  local game=$!
+  first_order
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
+  [ "$(grep -c 'keeps no progress' "$home/err")" -eq 1 ] &&
+    grep -q 'cannot lock the records in .*: .lock: Is a directory; the game plays, but keeps no progress$' "$home/err" ||
+    fail "that no progress is kept was not said once"
+  [ "$(ls -A "$records")" = .lock ] || fail "records were written: $(ls -A "$records")"
+
+  # No folder can be made for them, as in a home that cannot be written.
+  touch "$home/file"
+  XDG_DATA_HOME=$home/file/data "$program" --size 960x540 --trace 2>"$home/err" &
+  game=$!
+  until_traced 'first picture shown' true
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
+  [ "$(grep -c 'keeps no progress' "$home/err")" -eq 1 ] || fail "that no progress is kept was not said once"
+}
+
+# The remover takes away what the install put in its prefix and nothing else; copied elsewhere, it removes nothing.
+installed() {
+  local prefix=$home/prefix
+  "$CMAKE" --install "$(dirname "$program")" --prefix "$prefix" >/dev/null
+  mkdir -p "$prefix/share/applications" "$home/copy/bin" "$home/copy/lib/little-wok"
+  touch "$prefix/share/applications/other.desktop" "$prefix/lib/other" "$home/copy/bin/little-wok"
+  cp "$prefix/lib/little-wok/uninstall" "$home/copy/lib/little-wok/"
+  if "$home/copy/lib/little-wok/uninstall" 2>"$home/err"; then fail "the copy removed what it found"; fi
+  grep -q 'nothing is removed' "$home/err" && [ -f "$home/copy/bin/little-wok" ] || fail "the copy did not refuse"
+  "$prefix/lib/little-wok/uninstall" >/dev/null
+  local left
+  left=$(cd "$prefix" && find . | sort | tr '\n' ' ')
+  [ "$left" = ". ./bin ./lib ./lib/other ./share ./share/applications ./share/applications/other.desktop " ] ||
+    fail "the remover left $left"
+}
+
+# Configured among its sources, the build refuses and says how to build instead.
+in_sources() {
+  cp "$SOURCES/CMakeLists.txt" "$home"
+  if "$CMAKE" -S "$home" -B "$home" >"$home/err" 2>&1; then fail "it was configured among its sources"; fi
+  grep -q 'builds in a folder of its own, not among its sources' "$home/err" || fail "it did not say why"
 }
 
 # The window of the message box that shows a fault.

@@ -1,12 +1,11 @@
 #include "platform/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 namespace wok {
 
@@ -52,14 +51,25 @@ void syncFolder(const fs::path& folder) {
 
 } // namespace
 
-std::optional<std::string> readFile(const fs::path& file, std::uintmax_t sizeLimit) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > sizeLimit || error) return std::nullopt;
-    const std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::move(content).str();
+std::optional<std::string> readFile(const fs::path& file, std::uintmax_t sizeLimit, Links links) {
+    // Neither a pipe nor a device can hold the opening up; only a plain file is read.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::refused ? O_NOFOLLOW : 0));
+    if (fd < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> content;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && std::uintmax_t(status.st_size) <= sizeLimit) {
+        content.emplace().reserve(std::size_t(status.st_size));
+        char buffer[64 << 10];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 || content->size() + std::size_t(got) > sizeLimit) content.reset();
+            if (got <= 0 || !content) break;
+            content->append(buffer, std::size_t(got));
+        }
+    }
+    ::close(fd);
+    return content;
 }
 
 std::error_code replaceFile(const fs::path& file, std::string_view content, const std::function<bool()>& stillWanted) {
