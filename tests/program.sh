@@ -3,7 +3,9 @@
 set -euo pipefail
 program=$1
 home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+# Servers that a case starts beside the game, which are not watched for ending but go with the test.
+servers=()
+trap 'kill $(jobs -p) "${servers[@]}" 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config LANGUAGE=en
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
@@ -174,6 +176,7 @@ resized() {
   openbox >/dev/null 2>&1 &
   local manager=$!
   disown $manager # so that the game alone is watched for ending
+  servers+=("$manager")
   "$program" --size 960x540 --trace 2>"$home/err" &
   local game=$!
   local window
@@ -191,7 +194,6 @@ resized() {
   until_traced SD_ASK_ true
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
-  kill $manager
 }
 
 # Two copies started at once: one plays, the other says so in one line and ends, leaving the records as they were.
@@ -387,9 +389,10 @@ bare() {
   wait $game || fail "SIGTERM gave exit status $?"
 
   # Where the X server has no GLX, the window draws through EGL.
-  Xvfb -displayfd 3 -extension GLX -screen 0 800x600x24 3>"$home/display" 2>/dev/null &
+  Xvfb -displayfd 3 -extension GLX -screen 0 800x600x24 3>"$home/display" >/dev/null 2>&1 &
   local server=$!
   disown $server # so that the game alone is watched for ending
+  servers+=("$server")
   until [ -s "$home/display" ]; do sleep 0.1; done
   DISPLAY=:$(cat "$home/display") "$program" --trace 2>"$home/err" &
   game=$!
@@ -398,7 +401,6 @@ bare() {
     fail "EGL did not keep the screen"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
-  kill $server
 }
 
 "$2"
