@@ -15,6 +15,8 @@ public:
 
     /// Where new particles start, in the system's own coordinates; those in flight stay on their way.
     void setEmitter(Point at) { settings_.emitter = at; }
+    /// Where a particle emitted now, straight along the emission angle, ends its flight: where a stream lands.
+    Point landing() const;
     /// Emits for so many milliseconds, or without end. A later call only takes back a `stop`.
     void start(std::optional<double> durationMs = std::nullopt);
     /// A paused system emits nothing and stays in place, even if it is stopped.

@@ -15,6 +15,8 @@ struct Foodstuff {
     std::string_view shreds;
     /// The clip of the juice that squirts from a cut; empty for none.
     std::string_view splash;
+    /// The clip that its pieces give way to once it is cut, as they fall apart; empty to leave the pieces as they lie.
+    std::string_view cut;
 };
 
 struct CutItemInfo {

@@ -177,6 +177,10 @@ void CuttingStep::showCutEffect(const CutterEventData& cut) {
 void CuttingStep::finishItem() {
     MouseTouch::removeEventListener(view, event::pointerDown, *this);
     cutCtrller_.reset();
+    if (const std::string cut(currentCutInfo_.food.cut); !cut.empty()) {
+        container_->removeChildren();
+        container_->add<Clip>(cut).setPosition(currentView_->position());
+    }
     if (recipe_.cutItems.empty()) {
         showStarsAt(recipe_.starsAt, recipe_.lastStars);
         LogApp::getInstance().logEvent(recipe_.endLabel);
