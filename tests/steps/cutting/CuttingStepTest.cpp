@@ -134,20 +134,33 @@ TEST(CuttingStepTest, OnlyTheNewestFingerCutsAndOnlyWhileAnIngredientIsReady) {
     EXPECT_EQ(kitchen.cuts(), 5) << "a miss does not count, and a sixth cut is not taken";
 }
 
-TEST(CuttingStepTest, OneCleaverRunsAtATimeOverTheShredsThatItCuts) {
+TEST(CuttingStepTest, OneCleaverSwingsFromCutToCutOverTheShredsThatItCuts) {
     Kitchen<GBJDStep1> kitchen;
     ASSERT_TRUE(kitchen.waitUntilReady());
     const Node& effects = kitchen.view.child("cutEffectLayer");
     int mostKnives = 0;
     bool shredsOverAKnife = false;
+    // The knife of the frame before, where it stood, and the longest step it made from one frame to the next.
+    const Node* lastKnife = nullptr;
+    Point lastPlace;
+    double longestStep = 0;
+    bool replaced = false;
     kitchen.rig.afterFrame = [&] {
         int knives = 0;
+        const Node* knife = nullptr;
         for (const Ref<Node>& effect : effects.children()) {
             const bool isKnife = effect->asClip() && effect->asClip()->symbol() == "TPL_KNIFE_CUT";
             knives += isKnife;
+            if (isKnife) knife = effect.get();
             shredsOverAKnife = shredsOverAKnife || (knives > 0 && !isKnife);
         }
         mostKnives = std::max(mostKnives, knives);
+        if (knife && lastKnife) {
+            replaced = replaced || knife != lastKnife;
+            longestStep = std::max(longestStep, distance(knife->position(), lastPlace));
+        }
+        lastKnife = knife;
+        if (knife) lastPlace = knife->position();
     };
     // Quick swipes, each across pieces of the ones before.
     kitchen.chop();
@@ -155,6 +168,8 @@ TEST(CuttingStepTest, OneCleaverRunsAtATimeOverTheShredsThatItCuts) {
     EXPECT_EQ(kitchen.cuts(), 5);
     EXPECT_EQ(mostKnives, 1);
     EXPECT_FALSE(shredsOverAKnife);
+    EXPECT_FALSE(replaced) << "a knife still on the board goes on to the next cut";
+    EXPECT_LT(longestStep, 100) << "it swings over, and does not jump by the length of a cut";
 }
 
 TEST(CuttingStepTest, AnIdleChildIsShownTheSwipeAndToldAgain) {
