@@ -140,6 +140,7 @@ void ParticleSystem::reset(Node& view) const {
 void ParticleSystem::advanceParticles(double dt) {
     for (Particle& particle : particles_) {
         particle.tick(dt);
+        landed_ = landed_ || particle.hasLanded();
         if (!particle.isOver()) continue;
         particle.view().visible = false;
         pool_.push_back(&particle.view());

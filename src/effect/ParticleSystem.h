@@ -24,6 +24,8 @@ public:
     void stop() { stopped_ = true; }
     /// Whether `start` has been called.
     bool isStarting() const { return started_; }
+    /// Whether any particle has come to the end of its flight: whether a stream has reached where it lands.
+    bool hasLanded() const { return landed_; }
 
 private:
     void onFrame();
@@ -47,6 +49,7 @@ private:
     bool started_ = false;
     bool stopped_ = false;
     bool paused_ = false;
+    bool landed_ = false;
 };
 
 } // namespace wok

@@ -95,7 +95,12 @@ void PourAction::onTick(const TickInfo& tick) {
     followStream(tick.dt);
     if (data_.onProgress) data_.onProgress(times_);
     // One long frame must not blow a heap up.
-    const double share = std::min(1.0, 1.0 * times_ / kPourMs);
+    double share = std::min(1.0, 1.0 * times_ / kPourMs);
+    if (data_.grow == Grow::Scale && times_ < kPourMs) {
+        // What heaps up where the stream lands begins when it lands, and is whole when the pour is.
+        if (!landedAt_ && particle_->hasLanded()) landedAt_ = times_;
+        share = landedAt_ ? 1.0 * (times_ - *landedAt_) / (kPourMs - *landedAt_) : 0;
+    }
     showProgress(share);
     if (times_ >= kPourMs) onPureComplete();
 }

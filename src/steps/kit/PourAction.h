@@ -32,6 +32,8 @@ private:
     Rect body_;
     /// Where it grows from, in its parent's coordinates: under the stream, which it follows.
     std::optional<Point> from_;
+    /// The time poured when the stream first came down, from which on such a layer grows.
+    std::optional<int> landedAt_;
     Ref<ParticleSystem> particle_;
     int times_ = 0;
     bool pouring_ = false;
