@@ -1,4 +1,5 @@
 #include "Log.h"
+#include "platform/clips/ClipLibrary.h"
 #include "platform/display/DrawList.h"
 #include "steps/cutting/chunjuan/ChunJuanStep1.h"
 #include "steps/cutting/gongbaojiding/GBJDStep1.h"
@@ -111,6 +112,30 @@ TEST(CuttingStepTest, TheBoardAndTheIngredientSwingInButNeverTurnSeeThroughAgain
     }
     EXPECT_EQ(boardBefore, 1);
     EXPECT_EQ(ingredientBefore, 1);
+}
+
+TEST(CuttingStepTest, TheDrumstickFallsApartIntoAHeapOfDiceAndItsBone) {
+    Kitchen<GBJDStep1> kitchen;
+    ASSERT_TRUE(kitchen.waitUntilReady());
+    const Node& board = kitchen.view.child("container");
+    for (const double x : {905, 830, 980, 760}) kitchen.swipeDown(x);
+    EXPECT_GT(board.numChildren(), 4) << "cut into pieces";
+    kitchen.swipeDown(1050);
+    kitchen.rig.run(1);
+
+    // What the board holds as the cucumber comes: the dice, and the bone clear of them.
+    ASSERT_EQ(board.numChildren(), 1);
+    const Clip& cut = *board.children().front()->asClip();
+    EXPECT_EQ(cut.symbol(), "ChickenDiced");
+    Rect dice;
+    const Node* bone = nullptr;
+    for (const Ref<Node>& part : cut.children()) {
+        if (part->art == runtime().clips().picture("cutting/chicken-bone")) bone = part.get();
+        else dice = dice.united(part->globalBounds());
+    }
+    ASSERT_TRUE(bone);
+    EXPECT_FALSE(bone->globalBounds().intersects(dice));
+    EXPECT_TRUE(kitchen.view.child("ban").globalBounds().contains(dice.center()));
 }
 
 TEST(CuttingStepTest, OnlyTheNewestFingerCutsAndOnlyWhileAnIngredientIsReady) {
