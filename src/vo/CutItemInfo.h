@@ -15,8 +15,6 @@ struct Foodstuff {
     std::string_view shreds;
     /// The clip of the juice that squirts from a cut; empty for none.
     std::string_view splash;
-    /// The clip that its pieces give way to once it is cut, as they fall apart; empty to leave the pieces as they lie.
-    std::string_view cut;
 };
 
 struct CutItemInfo {
@@ -25,6 +23,9 @@ struct CutItemInfo {
     Foodstuff food;
     /// Its outline, in its own coordinates; if empty, its bounds.
     std::span<const Point> polygons;
+    /// The clip that its pieces give way to once it is cut, as they fall apart into what the dish wants of it; empty
+    /// to leave the pieces as they lie.
+    std::string_view cut;
 };
 
 } // namespace wok

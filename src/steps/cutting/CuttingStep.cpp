@@ -202,7 +202,7 @@ void CuttingStep::chopAlong(Point start, Point swipe) {
 void CuttingStep::finishItem() {
     MouseTouch::removeEventListener(view, event::pointerDown, *this);
     cutCtrller_.reset();
-    if (const std::string cut(currentCutInfo_.food.cut); !cut.empty()) {
+    if (const std::string cut(currentCutInfo_.cut); !cut.empty()) {
         container_->removeChildren();
         container_->add<Clip>(cut).setPosition(currentView_->position());
     }

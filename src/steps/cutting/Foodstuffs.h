@@ -11,7 +11,7 @@ inline constexpr Foodstuff kScallion{"SD_CONG", "TPL_CONG_XIE"};
 inline constexpr Foodstuff kGinger{"SD_JIANG", "TPL_JIANG_XIE"};
 inline constexpr Foodstuff kCarrot{"SD_HU_LUO_BO", "TPL_HU_LUO_BO_XIE"};
 inline constexpr Foodstuff kShiitake{"SD_XIANG_GU", "TPL_XIANG_GU_XIE"};
-inline constexpr Foodstuff kChicken{"SD_JI_ROU", "TPL_JI_ROU_XIE", "", "ChickenDiced"};
+inline constexpr Foodstuff kChicken{"SD_JI_ROU", "TPL_JI_ROU_XIE"};
 inline constexpr Foodstuff kCucumber{"SD_HUANG_GUA", "TPL_HUANG_GUA_XIE"};
 inline constexpr Foodstuff kTofu{"SD_DOU_FU", "TPL_DOU_FU_XIE"};
 inline constexpr Foodstuff kBeef{"SD_NIU_ROU", "TPL_NIU_ROU_XIE"};
