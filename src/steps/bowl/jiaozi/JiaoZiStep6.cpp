@@ -20,6 +20,7 @@ constexpr double kFoldFadeSeconds = 0.2;
 constexpr int kFirstFoldFrame = 2;
 constexpr Motion kSlideIn{0.5, ease::linear};
 constexpr Motion kGlide{0.5};
+constexpr Motion kIntoRow{.seconds = 0.5, .ease = Ease{Ease::Curve::QuadIn}, .delay = 1};
 
 } // namespace
 
@@ -121,15 +122,15 @@ void JiaoZiStep6::onFolded() {
 
 void JiaoZiStep6::lineUp() {
     // The dumpling shrinks onto its place in the row on the board, and the row keeps it: the board shows all that
-    // were wrapped.
+    // were wrapped. It lands at speed: one that crept to rest would stand a fraction of a pixel from its place's
+    // picture, which a frame painted only where it changes would not show.
     Node& place = row_.child("d" + std::to_string(count_));
     const Point to = view.globalToLocal(place.localToGlobal({}));
-    move(*this, jiaoZi_, {.x = to.x, .y = to.y, .scale = mianBan_.scaleX * place.scaleX}, {.seconds = 0.5, .delay = 1},
-         [this, &place] {
-             jiaoZi_.visible = false;
-             place.visible = true;
-             dropWrapper();
-         });
+    move(*this, jiaoZi_, {.x = to.x, .y = to.y, .scale = mianBan_.scaleX * place.scaleX}, kIntoRow, [this, &place] {
+        jiaoZi_.visible = false;
+        place.visible = true;
+        dropWrapper();
+    });
 }
 
 void JiaoZiStep6::fadeOut() {
