@@ -138,6 +138,25 @@ TEST_F(KitTest, TheSpatulaCountsOnlyWhileItMovesAndTheAngleReachesTheSeasoning) 
     EXPECT_DOUBLE_EQ(part("productView").rotation, angle);
 }
 
+TEST_F(KitTest, TheTrayComesBackWholeRatherThanFadingInAtTheScreensEdge) {
+    double lastX = part("tools").x;
+    int framesComingIn = 0;
+    double faintest = 1;
+    rig.afterFrame = [&] {
+        const Clip* step = Player::step();
+        if (!step || step->symbol() != "MPDFStep2") return;
+        const Node& tray = step->child("tools");
+        const bool comingIn = std::exchange(lastX, tray.x) > tray.x;
+        if (!comingIn || !Rig::shows(tray) || !tray.globalBounds().intersects(stage().area())) return;
+        ++framesComingIn;
+        faintest = std::min(faintest, tray.alpha);
+    };
+    player.playUntilShowing("MPDFStep3");
+    rig.afterFrame = {};
+    EXPECT_GT(framesComingIn, 10);
+    EXPECT_EQ(faintest, 1);
+}
+
 TEST_F(KitTest, TheTraceNamesEachRowOfTheRecipeAsItBegins) {
     player.playUntilShowing("MPDFStep3");
     std::vector<std::string> rows;
