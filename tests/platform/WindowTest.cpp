@@ -270,6 +270,8 @@ TEST(WindowTest, WhereTheScreenReachesPastABackdropItsEdgesAreDrawnOut) {
                 EXPECT_EQ(painted.at(int(at.x), int(at.y)), 0xFF000000 | color) << scaleX << " " << at.x << "," << at.y;
             }
         }
+        // Also where only a part of the screen beside the picture is painted.
+        EXPECT_EQ(drawToPixels(stage(), {0, 50, 10, 10}).at(5, 5), 0xFF000000 | (scaleX > 0 ? kBlue : kYellow));
     }
 }
 

@@ -83,23 +83,25 @@ private:
         const std::optional<Fill> fill = art->solid();
         if (fill && fill->alpha <= 0) return;
         const Rect box = op.matrix.apply(art->bounds().grown(2 * op.blur));
-        if (!box.intersects(op.area)) return;
         const bool upright = isUpright(op.matrix);
+        // A backdrop fills all the area, however little of it the picture itself reaches.
         const bool reachesOut = art->backdrop() && upright && op.blur == 0 &&
                                 !(box.contains(op.area.topLeft()) && box.grown(0.5).contains(op.area.bottomRight()));
+        if (!reachesOut && !box.intersects(op.area)) return;
         const bool hidesAll = depth_ == 0 && art->opaque() && op.alpha >= 1 && op.blur == 0 && upright &&
                               (reachesOut || (box.contains(screen_.topLeft()) &&
                                               box.grown(0.5).contains(screen_.bottomRight())));
         if (hidesAll) list.clear();
         op.art = art;
         if (reachesOut) drawEdgesOut(op);
-        list.push_back(std::move(op));
+        if (box.intersects(op.area)) list.push_back(std::move(op));
     }
 
     /// Beneath a backdrop, its edges drawn straight out to the ends of the area.
     void drawEdgesOut(const DrawOp& backdrop) {
-        // Into the backdrop, and into the next run, so that no seam shows between them.
-        constexpr double kOverlap = 1;
+        // A pixel into the backdrop, and into the next run, so that no seam shows between them.
+        const double overlap =
+            std::max(1.0, 1 / std::min(std::abs(backdrop.matrix.a), std::abs(backdrop.matrix.d)));
         constexpr double kFar = 1e9;
         const Rect b = backdrop.art->bounds();
         const Rect area = backdrop.matrix.inverse().apply(backdrop.area);
@@ -116,17 +118,17 @@ private:
         const auto side = [&](const std::vector<Edges::Run>& runs, double from, double to, bool down) {
             for (std::size_t i = 0; i < runs.size(); ++i) {
                 const double start = i == 0 && down ? -kFar : runs[i].from;
-                const double end = i + 1 == runs.size() ? (down ? kFar : runs[i].to) : runs[i].to + kOverlap;
+                const double end = i + 1 == runs.size() ? (down ? kFar : runs[i].to) : runs[i].to + overlap;
                 band(down ? Rect{from, b.y + start, to - from, end - start}
                              : Rect{b.x + start, from, end - start, to - from},
                      runs[i].color);
             }
         };
         const Edges& edges = backdrop.art->edges();
-        if (area.x < b.x) side(edges.left, area.x, b.x + kOverlap, true);
-        if (area.right() > b.right()) side(edges.right, b.right() - kOverlap, area.right(), true);
-        if (area.y < b.y) side(edges.top, area.y, b.y + kOverlap, false);
-        if (area.bottom() > b.bottom()) side(edges.bottom, b.bottom() - kOverlap, area.bottom(), false);
+        if (area.x < b.x) side(edges.left, area.x, b.x + overlap, true);
+        if (area.right() > b.right()) side(edges.right, b.right() - overlap, area.right(), true);
+        if (area.y < b.y) side(edges.top, area.y, b.y + overlap, false);
+        if (area.bottom() > b.bottom()) side(edges.bottom, b.bottom() - overlap, area.bottom(), false);
     }
 
     static const Art& unitSquare() {
