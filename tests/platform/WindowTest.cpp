@@ -259,8 +259,16 @@ TEST(WindowTest, WhereTheScreenReachesPastABackdropItsEdgesAreDrawnOut) {
     };
     // Mirrored, its left edge lies on the right.
     for (const auto& [scaleX, shown] :
-         {Case{1, {{{5, 35}, kRed}, {{5, 65}, kBlue}, {{2, 2}, kRed}, {{2, 97}, kBlue}, {{50, 5}, kGreen},
-                   {{50, 95}, kGreen}, {{95, 50}, kYellow}, {{97, 2}, kYellow}, {{30, 40}, kRed}}},
+         {Case{1,
+               {{{5, 35}, kRed},
+                {{5, 65}, kBlue},
+                {{2, 2}, kRed},
+                {{2, 97}, kBlue},
+                {{50, 5}, kGreen},
+                {{50, 95}, kGreen},
+                {{95, 50}, kYellow},
+                {{97, 2}, kYellow},
+                {{30, 40}, kRed}}},
           Case{-1, {{{95, 35}, kRed}, {{95, 65}, kBlue}, {{5, 50}, kYellow}, {{50, 5}, kGreen}}}}) {
         wall.setPosition({scaleX > 0 ? 30.0 : 70.0, 30});
         wall.scaleX = scaleX;

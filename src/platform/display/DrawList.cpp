@@ -88,9 +88,9 @@ private:
         const bool reachesOut = art->backdrop() && upright && op.blur == 0 &&
                                 !(box.contains(op.area.topLeft()) && box.grown(0.5).contains(op.area.bottomRight()));
         if (!reachesOut && !box.intersects(op.area)) return;
-        const bool hidesAll = depth_ == 0 && art->opaque() && op.alpha >= 1 && op.blur == 0 && upright &&
-                              (reachesOut || (box.contains(screen_.topLeft()) &&
-                                              box.grown(0.5).contains(screen_.bottomRight())));
+        const bool hidesAll =
+            depth_ == 0 && art->opaque() && op.alpha >= 1 && op.blur == 0 && upright &&
+            (reachesOut || (box.contains(screen_.topLeft()) && box.grown(0.5).contains(screen_.bottomRight())));
         if (hidesAll) list.clear();
         op.art = art;
         if (reachesOut) drawEdgesOut(op);
@@ -100,8 +100,7 @@ private:
     /// Beneath a backdrop, its edges drawn straight out to the ends of the area.
     void drawEdgesOut(const DrawOp& backdrop) {
         // A pixel into the backdrop, and into the next run, so that no seam shows between them.
-        const double overlap =
-            std::max(1.0, 1 / std::min(std::abs(backdrop.matrix.a), std::abs(backdrop.matrix.d)));
+        const double overlap = std::max(1.0, 1 / std::min(std::abs(backdrop.matrix.a), std::abs(backdrop.matrix.d)));
         constexpr double kFar = 1e9;
         const Rect b = backdrop.art->bounds();
         const Rect area = backdrop.matrix.inverse().apply(backdrop.area);
@@ -120,7 +119,7 @@ private:
                 const double start = i == 0 && down ? -kFar : runs[i].from;
                 const double end = i + 1 == runs.size() ? (down ? kFar : runs[i].to) : runs[i].to + overlap;
                 band(down ? Rect{from, b.y + start, to - from, end - start}
-                             : Rect{b.x + start, from, end - start, to - from},
+                          : Rect{b.x + start, from, end - start, to - from},
                      runs[i].color);
             }
         };
