@@ -25,30 +25,36 @@ bool edgesPainted() {
     return true;
 }
 
+class ScreenShapesTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ScreenShapesTest, EveryScreenOfPlayIsPaintedToTheEdgesOfTheScreen) {
+    const auto [width, height] = GetParam();
+    FrontDoor game({.width = width, .height = height});
+    std::set<std::string> unpainted;
+    std::string place;
+    std::int64_t nextMs = 0;
+    game.rig.afterFrame = [&] {
+        constexpr std::int64_t kEveryMs = 500;
+        if (Player::place() == place && nowMs() < nextMs) return;
+        place = Player::place();
+        nextMs = nowMs() + kEveryMs;
+        if (!edgesPainted()) unpainted.insert(place);
+    };
+    game.player.playVisit();
+    game.tap("btnCollection");
+    game.rig.run(1.5);
+    if (!edgesPainted()) unpainted.insert("the book");
+    EXPECT_THAT(unpainted, IsEmpty());
+}
+
 // Wide desktops, a phone turned sideways, 4:3, and two shapes that reach past the backgrounds: a double-wide monitor
 // and an old 5:4 one.
-TEST(ScreenShapesTest, EveryScreenOfPlayIsPaintedToTheEdgesOfTheScreen) {
-    for (const auto& [width, height] :
-         {std::pair{2560, 1080}, {2400, 1080}, {1440, 1080}, {3840, 1080}, {1280, 1024}}) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        FrontDoor game({.width = width, .height = height});
-        std::set<std::string> unpainted;
-        std::string place;
-        std::int64_t nextMs = 0;
-        game.rig.afterFrame = [&] {
-            constexpr std::int64_t kEveryMs = 500;
-            if (Player::place() == place && nowMs() < nextMs) return;
-            place = Player::place();
-            nextMs = nowMs() + kEveryMs;
-            if (!edgesPainted()) unpainted.insert(place);
-        };
-        game.player.playVisit();
-        game.tap("btnCollection");
-        game.rig.run(1.5);
-        if (!edgesPainted()) unpainted.insert("the book");
-        EXPECT_THAT(unpainted, IsEmpty());
-    }
-}
+INSTANTIATE_TEST_SUITE_P(At, ScreenShapesTest,
+                         testing::Values(std::pair{2560, 1080}, std::pair{2400, 1080}, std::pair{1440, 1080},
+                                         std::pair{3840, 1080}, std::pair{1280, 1024}),
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
+                         });
 
 } // namespace
 } // namespace wok::test
