@@ -410,8 +410,8 @@ private:
 class PaintingWhatChanged : public testing::TestWithParam<bool> {};
 
 TEST_P(PaintingWhatChanged, LooksLikePaintingAllThroughADish) {
-    // Not of the canvas's shape, so that the bars around it are painted too.
-    constexpr PixelSize kScreen{640, 400};
+    // Wider than the backgrounds reach, so that their edges drawn out are painted too.
+    constexpr PixelSize kScreen{960, 300};
     TwoPainters painters(kScreen, GetParam());
     Rig rig({.width = kScreen.width, .height = kScreen.height, .orders = {1}});
     rig.launch();
