@@ -241,6 +241,48 @@ TEST(WindowTest, ABackgroundLargerThanTheScreenShowsItsEdgeWhenItMoves) {
     }
 }
 
+TEST(WindowTest, WhereTheScreenReachesPastABackdropItsEdgesAreDrawnOut) {
+    Window window({.size = {100, 100}, .offscreen = true});
+    Rig rig({.width = 100, .height = 100});
+    // Green, with a red and a blue half on its left edge and a yellow right edge.
+    Node& wall = stage().add(art::svg("wall", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"
+        data-opaque="true" data-backdrop="true"><path d="M0 0H40V40H0Z" fill="#00FF00"/>
+        <path d="M0 0H1V20H0Z" fill="red"/><path d="M0 20H1V40H0Z" fill="blue"/>
+        <path d="M39 0H40V40H39Z" fill="yellow"/></svg>)"));
+    constexpr Rgb kRed = 0xFF0000;
+    constexpr Rgb kBlue = 0x0000FF;
+    constexpr Rgb kGreen = 0x00FF00;
+    constexpr Rgb kYellow = 0xFFFF00;
+    struct Case {
+        double scaleX;
+        std::vector<std::pair<Point, Rgb>> shown;
+    };
+    // Mirrored, its left edge lies on the right.
+    for (const auto& [scaleX, shown] :
+         {Case{1,
+               {{{5, 35}, kRed},
+                {{5, 65}, kBlue},
+                {{2, 2}, kRed},
+                {{2, 97}, kBlue},
+                {{50, 5}, kGreen},
+                {{50, 95}, kGreen},
+                {{95, 50}, kYellow},
+                {{97, 2}, kYellow},
+                {{30, 40}, kRed}}},
+          Case{-1, {{{95, 35}, kRed}, {{95, 65}, kBlue}, {{5, 50}, kYellow}, {{50, 5}, kGreen}}}}) {
+        wall.setPosition({scaleX > 0 ? 30.0 : 70.0, 30});
+        wall.scaleX = scaleX;
+        ASSERT_TRUE(window.draw());
+        for (const Pixels& painted : {window.readPixels({100, 100}), Rig::screenshot()}) {
+            for (const auto& [at, color] : shown) {
+                EXPECT_EQ(painted.at(int(at.x), int(at.y)), 0xFF000000 | color) << scaleX << " " << at.x << "," << at.y;
+            }
+        }
+        // Also where only a part of the screen beside the picture is painted.
+        EXPECT_EQ(drawToPixels(stage(), {0, 50, 10, 10}).at(5, 5), 0xFF000000 | (scaleX > 0 ? kBlue : kYellow));
+    }
+}
+
 /// A picture from outside that a worker paints red only once the test lets it.
 class HeldPicture : public Artwork {
 public:
@@ -368,8 +410,8 @@ private:
 class PaintingWhatChanged : public testing::TestWithParam<bool> {};
 
 TEST_P(PaintingWhatChanged, LooksLikePaintingAllThroughADish) {
-    // Not of the canvas's shape, so that the bars around it are painted too.
-    constexpr PixelSize kScreen{640, 400};
+    // Wider than the backgrounds reach, so that their edges drawn out are painted too.
+    constexpr PixelSize kScreen{960, 300};
     TwoPainters painters(kScreen, GetParam());
     Rig rig({.width = kScreen.width, .height = kScreen.height, .orders = {1}});
     rig.launch();

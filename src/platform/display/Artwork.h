@@ -25,6 +25,17 @@ struct Fill {
     double alpha = 1;
 };
 
+/// The colours along the four edges of a backdrop, in runs of one colour: along the left and right edges from the top,
+/// along the top and bottom edges from the left, in units from the bounds' corner.
+struct Edges {
+    struct Run {
+        double from = 0;
+        double to = 0;
+        Rgb color = 0;
+    };
+    std::vector<Run> left, right, top, bottom;
+};
+
 /// An artwork as pixels, which cover `area` of the artwork's coordinates.
 struct Raster {
     Pixels pixels;
@@ -45,6 +56,10 @@ public:
     virtual const Pixels* videoFrame() const { return nullptr; }
     /// Set for what came from outside, whose time to paint is only estimated: nobody waits for it.
     virtual bool fromOutside() const { return false; }
+    /// Set for a scene's background: wherever the screen reaches past its bounds, its edges are drawn straight out.
+    virtual bool backdrop() const { return false; }
+    /// Painted on the first call. Any thread.
+    const Edges& edges() const;
     /// Whether something is painted at the point. The first call paints the artwork, unless `learnCoverage` came
     /// first or it came from outside: that covers nothing until a worker has painted it.
     virtual bool covers(Point p) const;
@@ -74,6 +89,8 @@ private:
 
     mutable std::mutex coverageMutex_;
     mutable std::shared_ptr<const Coverage> coverage_;
+    mutable std::once_flag edgesPainted_;
+    mutable Edges edges_;
 };
 
 using Art = std::shared_ptr<const Artwork>;

@@ -39,13 +39,14 @@ void dropClimbing(std::string& source) {
 /// Keeps only the text: logic needs no more than the bounds, and each painting thread parses its own copy.
 class Svg : public Artwork {
 public:
-    Svg(std::string source, std::filesystem::path folder, const Rect& box, bool opaque)
-        : source_(std::move(source)), folder_(std::move(folder)), box_(box), opaque_(opaque) {
+    Svg(std::string source, std::filesystem::path folder, const Rect& box, bool opaque, bool backdrop)
+        : source_(std::move(source)), folder_(std::move(folder)), box_(box), opaque_(opaque), backdrop_(backdrop) {
         if (!folder_.empty()) dropClimbing(source_);
     }
 
     Rect bounds() const override { return box_; }
     bool opaque() const override { return opaque_; }
+    bool backdrop() const override { return backdrop_; }
 
     void paint(cairo_t* cr) const override {
         const GOwned<RsvgHandle> handle = parse();
@@ -66,6 +67,7 @@ private:
     std::filesystem::path folder_;
     Rect box_;
     bool opaque_;
+    bool backdrop_;
 };
 
 /// Guards against a small file that claims a huge picture.
@@ -86,8 +88,9 @@ Art art::svg(const std::string& name, std::string source, const std::filesystem:
     const std::string_view tag = rootTag(source);
     const std::optional<Rect> box = viewBoxOf(tag);
     if (!box) throw AssetError(name + ": the picture has no viewBox");
-    const bool opaque = tag.find("data-opaque=\"true\"") != std::string_view::npos;
-    auto picture = std::make_shared<Svg>(std::move(source), folder, *box, opaque);
+    const auto says = [tag](std::string_view attribute) { return tag.find(attribute) != std::string_view::npos; };
+    auto picture = std::make_shared<Svg>(std::move(source), folder, *box, says("data-opaque=\"true\""),
+                                         says("data-backdrop=\"true\""));
     // Our own pictures are checked by the tests; parsing them here would cost start-up time.
     if (folder.empty() && !picture->parse()) throw AssetError(name + ": not an SVG picture");
     return picture;
