@@ -1,0 +1,103 @@
+// The real painter of pictures from outside, given pictures that no check would let through: its own limits end what
+// runs away, and a painting that is given up ends its painter at once.
+#include "platform/display/Artwork.h"
+#include "platform/outside/Painters.h"
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+namespace wok::outside {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+std::string svg(const std::string& body) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + body + "</svg>";
+}
+
+/// Minutes of work for each pixel.
+const std::string kEndlessWork = svg(R"-(<filter id="f"><feTurbulence baseFrequency="0.1" numOctaves="100000"/>
+    </filter><rect width="100" height="100" filter="url(#f)"/>)-");
+
+/// Several layers, each of them as large as the whole window.
+std::string layers(int count) {
+    std::string body = R"(<filter id="f" x="0" y="0" width="1" height="1"><feFlood flood-color="red" result="r0"/>)";
+    for (int i = 1; i < count; ++i)
+        body += "<feOffset in='r" + std::to_string(i - 1) + "' dx='1' result='r" + std::to_string(i) + "'/>";
+    body += "<feMerge>";
+    for (int i = 0; i < count; ++i) body += "<feMergeNode in='r" + std::to_string(i) + "'/>";
+    return svg(body + R"-(</feMerge></filter><rect width="100" height="100" filter="url(#f)"/>)-");
+}
+
+/// The painters that this process has started and not yet reaped.
+int livePainters() {
+    int count = 0;
+    std::error_code error;
+    for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream stat(process.path() / "stat");
+        std::string pid;
+        std::string name;
+        std::string state;
+        pid_t parent = 0;
+        if (stat >> pid >> name >> state >> parent && parent == getpid() && name.starts_with("(picture-painte"))
+            ++count;
+    }
+    return count;
+}
+
+/// Paints on a thread of its own; the result is the reason it was given up, or "painted".
+std::future<std::string> paintAside(const std::string& picture, int side, Painting& painting) {
+    return std::async(std::launch::async, [&picture, side, &painting] {
+        try {
+            paint(picture, side, side, {0, 0, side, side}, painting);
+            return std::string("painted");
+        } catch (const AssetError& fault) {
+            return std::string(fault.what());
+        }
+    });
+}
+
+TEST(Painters, APainterThatRunsAwayEndsWithinItsOwnLimits) {
+    struct Case {
+        std::string picture;
+        int side;
+        std::string why;
+    };
+    // Without its limits the first would run for minutes and the second would be painted in half a gigabyte.
+    for (const auto& [picture, side, why] :
+         {Case{kEndlessWork, 1000, "used up its painter's time"}, Case{layers(8), 4096, "cannot be painted"}}) {
+        Painting painting;
+        std::future<std::string> result = paintAside(picture, side, painting);
+        const bool ended = result.wait_for(10s) == std::future_status::ready;
+        painting.giveUp("the test waited too long");
+        EXPECT_TRUE(ended);
+        EXPECT_THAT(result.get(), HasSubstr(why)) << side;
+    }
+    EXPECT_EQ(livePainters(), 0);
+}
+
+TEST(Painters, APaintingGivenUpAtItsDeadlineEndsItsPainterAtOnce) {
+    Painting painting;
+    std::future<std::string> result = paintAside(kEndlessWork, 1000, painting);
+    // Its time runs from the first look once a painter has it, on the clock of whoever looks.
+    while (livePainters() == 0) std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(painting.look(50'000));
+    EXPECT_FALSE(painting.look(50'000 + kMostPaintingMs - 1));
+    EXPECT_EQ(result.wait_for(0ms), std::future_status::timeout);
+    const auto givenUp = std::chrono::steady_clock::now();
+    EXPECT_TRUE(painting.look(50'000 + kMostPaintingMs));
+    ASSERT_EQ(result.wait_for(1s), std::future_status::ready) << "the painter was left to run";
+    EXPECT_LT(std::chrono::steady_clock::now() - givenUp, 500ms);
+    EXPECT_EQ(result.get(), "it took over 2 s to paint");
+    EXPECT_EQ(livePainters(), 0);
+}
+
+} // namespace
+} // namespace wok::outside
