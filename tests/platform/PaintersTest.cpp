@@ -2,29 +2,25 @@
 // runs away, and a painting that is given up ends its painter at once.
 #include "platform/display/Artwork.h"
 #include "platform/outside/Painters.h"
+#include "support/Painters.h"
 
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <future>
 
 namespace wok::outside {
 namespace {
 
 using namespace std::chrono_literals;
+using test::livePainters;
 using testing::HasSubstr;
 
 std::string svg(const std::string& body) {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + body + "</svg>";
 }
 
-/// Minutes of work for each pixel.
-const std::string kEndlessWork = svg(R"-(<filter id="f"><feTurbulence baseFrequency="0.1" numOctaves="100000"/>
-    </filter><rect width="100" height="100" filter="url(#f)"/>)-");
+const std::string kEndlessWork = test::endlessPicture();
 
 /// Several layers, each of them as large as the whole window.
 std::string layers(int count) {
@@ -34,22 +30,6 @@ std::string layers(int count) {
     body += "<feMerge>";
     for (int i = 0; i < count; ++i) body += "<feMergeNode in='r" + std::to_string(i) + "'/>";
     return svg(body + R"-(</feMerge></filter><rect width="100" height="100" filter="url(#f)"/>)-");
-}
-
-/// The painters that this process has started and not yet reaped.
-int livePainters() {
-    int count = 0;
-    std::error_code error;
-    for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
-        std::ifstream stat(process.path() / "stat");
-        std::string pid;
-        std::string name;
-        std::string state;
-        pid_t parent = 0;
-        if (stat >> pid >> name >> state >> parent && parent == getpid() && name.starts_with("(picture-painte"))
-            ++count;
-    }
-    return count;
 }
 
 /// Paints on a thread of its own; the result is the reason it was given up, or "painted".
