@@ -82,7 +82,7 @@ bool isUtf8Declaration(std::string_view text) {
 class Outline {
 public:
     static bool isPlain(std::string_view source) {
-        if (source.size() > kLargestSvg || source.find('\0') != std::string_view::npos) return false;
+        if (source.size() > kLargestSvg) return false;
         Outline outline;
         const GMarkupParser parser{
             .start_element = onStart, .end_element = onEnd, .text = onText, .passthrough = onOther};
