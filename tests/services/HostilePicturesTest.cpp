@@ -31,6 +31,16 @@ std::vector<std::string> hostileNames() {
     return names;
 }
 
+/// Starts the game and waits for the promotion column.
+bool startAtTheColumn(Rig& rig) {
+    rig.launch();
+    if (!rig.waitFor([] { return Rig::showing("LoadingLogoClip"); })) return false;
+    stage().children().front()->dispatch("LoadCompleted");
+    if (!rig.waitFor([] { return ExternalResManager::getInstance().isResReady; })) return false;
+    rig.frame();
+    return true;
+}
+
 class HostileHost : public testing::TestWithParam<std::string> {};
 
 /// Each of them in place of the first thumb, the one on top of the column.
@@ -40,11 +50,7 @@ TEST_P(HostileHost, ABadPictureLeavesTheOtherTilesShownAndTheGameWhole) {
     host.serveFirstThumb(StandInHost::hostilePictures().at(GetParam()));
     Window window({.size = kScreen, .offscreen = true});
     Rig rig({.width = kScreen.width, .height = kScreen.height, .settings = host.settings()});
-    rig.launch();
-    ASSERT_TRUE(rig.waitFor([] { return Rig::showing("LoadingLogoClip"); }));
-    stage().children().front()->dispatch("LoadCompleted");
-    ASSERT_TRUE(rig.waitFor([] { return ExternalResManager::getInstance().isResReady; }));
-    rig.frame();
+    ASSERT_TRUE(startAtTheColumn(rig));
     const auto& tiles = CrossPromo::getInstance().child("cpItemsLayer").children();
     ASSERT_EQ(tiles.size(), 4);
     EXPECT_FALSE(Rig::spotOn(*tiles[1])) << "until its picture is painted, a tile takes no touch";
@@ -110,11 +116,7 @@ TEST(WindowTest, ALargePictureFromOutsideTakesTouchesWhereItShows) {
     host.serveFirstThumb(readFile(folder.path() / "disc.png").value());
     Window window({.size = kScreen, .offscreen = true});
     Rig rig({.width = kScreen.width, .height = kScreen.height, .settings = host.settings()});
-    rig.launch();
-    ASSERT_TRUE(rig.waitFor([] { return Rig::showing("LoadingLogoClip"); }));
-    stage().children().front()->dispatch("LoadCompleted");
-    ASSERT_TRUE(rig.waitFor([] { return ExternalResManager::getInstance().isResReady; }));
-    rig.frame();
+    ASSERT_TRUE(startAtTheColumn(rig));
     const Node& tile = *CrossPromo::getInstance().child("cpItemsLayer").children().front();
     ASSERT_TRUE(rig.waitFor([&] {
         window.draw();
