@@ -40,12 +40,13 @@ public:
     /// False if the painting is given up first.
     bool take(const Painting& painting) {
         std::unique_lock lock(mutex_);
-        while (taken_ == kMostPainters) {
-            if (painting.givenUp()) return false;
-            freed_.wait_for(lock, kLookEvery);
+        for (; !painting.givenUp(); freed_.wait_for(lock, kLookEvery)) {
+            if (taken_ < kMostPainters) {
+                ++taken_;
+                return true;
+            }
         }
-        ++taken_;
-        return true;
+        return false;
     }
     void give() {
         const std::lock_guard lock(mutex_);
