@@ -1,12 +1,16 @@
 // The real painter of pictures from outside, given pictures that no check would let through: its own limits end what
-// runs away, and a painting that is given up ends its painter at once.
+// runs away, it holds none of the files of the game, and a painting that is given up ends its painter at once.
 #include "platform/display/Artwork.h"
 #include "platform/outside/Painters.h"
 #include "support/Painters.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <future>
 
 namespace wok::outside {
@@ -60,14 +64,24 @@ TEST(Painters, APainterThatRunsAwayEndsWithinItsOwnLimits) {
         EXPECT_TRUE(ended);
         EXPECT_THAT(result.get(), HasSubstr(why)) << side;
     }
-    EXPECT_EQ(livePainters(), 0);
+    EXPECT_THAT(livePainters(), testing::IsEmpty());
 }
 
-TEST(Painters, APaintingGivenUpAtItsDeadlineEndsItsPainterAtOnce) {
+TEST(Painters, APainterInheritsNoFileAndEndsAtOnceWhenItsPaintingIsGivenUp) {
+    // A file that the game left open to the programs that it starts.
+    const int open = ::open("/dev/null", O_RDONLY);
     Painting painting;
     std::future<std::string> result = paintAside(kEndlessWork, 1000, painting);
+    while (livePainters().empty()) std::this_thread::sleep_for(1ms);
+    std::vector<std::string> inherited;
+    for (const auto& file : std::filesystem::directory_iterator(
+             std::filesystem::path("/proc") / std::to_string(livePainters().front()) / "fd")) {
+        inherited.push_back(file.path().filename());
+    }
+    EXPECT_THAT(inherited, testing::UnorderedElementsAre("0", "1", "2"));
+    ::close(open);
+
     // Its time runs from the first look once a painter has it, on the clock of whoever looks.
-    while (livePainters() == 0) std::this_thread::sleep_for(1ms);
     EXPECT_FALSE(painting.look(50'000));
     EXPECT_FALSE(painting.look(50'000 + kMostPaintingMs - 1));
     EXPECT_EQ(result.wait_for(0ms), std::future_status::timeout);
@@ -76,7 +90,7 @@ TEST(Painters, APaintingGivenUpAtItsDeadlineEndsItsPainterAtOnce) {
     ASSERT_EQ(result.wait_for(1s), std::future_status::ready) << "the painter was left to run";
     EXPECT_LT(std::chrono::steady_clock::now() - givenUp, 500ms);
     EXPECT_EQ(result.get(), "it took over 2 s to paint");
-    EXPECT_EQ(livePainters(), 0);
+    EXPECT_THAT(livePainters(), testing::IsEmpty());
 }
 
 } // namespace

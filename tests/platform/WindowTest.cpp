@@ -349,7 +349,7 @@ TEST(WindowTest, APictureFromOutsideThatFoundNoPainterFreeIsAskedForAgain) {
             EXPECT_THROW(outside::paint(test::endlessPicture(), 500, 500, {0, 0, 500, 500}, painting), AssetError);
         }));
     }
-    ASSERT_TRUE(rig.waitFor([] { return test::livePainters() == outside::kMostPainters; }));
+    ASSERT_TRUE(rig.waitFor([] { return test::livePainters().size() == outside::kMostPainters; }));
 
     stage().add(red);
     rig.run(2.1);

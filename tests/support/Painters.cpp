@@ -13,19 +13,19 @@ std::string endlessPicture() {
         </svg>)-";
 }
 
-int livePainters() {
-    int count = 0;
+std::vector<pid_t> livePainters() {
+    std::vector<pid_t> painters;
     std::error_code error;
     for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
         std::ifstream stat(process.path() / "stat");
-        std::string pid;
+        pid_t pid = 0;
         std::string name;
         std::string state;
         pid_t parent = 0;
         if (stat >> pid >> name >> state >> parent && parent == getpid() && name.starts_with("(picture-painte"))
-            ++count;
+            painters.push_back(pid);
     }
-    return count;
+    return painters;
 }
 
 } // namespace wok::test
