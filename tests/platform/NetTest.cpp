@@ -121,7 +121,8 @@ TEST(Archive, APicturesSizeIsThatOfItsRootAndItIsPaintedOnlyAtTheSizeAsked) {
     EXPECT_EQ(pack->picture("b")->bounds(), (Rect{0, 0, 2100, 1000}));
     // A size that it claims is only a shape.
     const Art huge = ClipLibrary::fromFiles({{"d.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"
-        viewBox="0 0 1e30 5e29"><rect width="1e30" height="5e29" fill="red"/></svg>)"}})->picture("d");
+        viewBox="0 0 1e30 5e29"><rect width="1e30" height="5e29" fill="red"/></svg>)"}})
+                         ->picture("d");
     EXPECT_EQ(huge->bounds(), (Rect{0, 0, 4096, 2048}));
     EXPECT_EQ(huge->rasterise(160.0 / 4096).pixels.width, 162);
 
@@ -170,17 +171,16 @@ TEST(Archive, SmallFilesThatWouldTakeAgesAreRefused) {
             ClipLibrary::fromFiles({{"a.svg", R"(<?xml version="1.0" encoding="UTF-8"?><!-- plain -->)" + svg(body)}})
                 ->picture("a"));
     }
-    for (
-        const std::string& picture :
-        {svg(uses), svg(R"(<filter id="f"><feTurbulence numOctaves="2000000000"/></filter>)"),
-         svg(R"-(<g style="FILTER:blur(900px)"/>)-"), svg(R"(<image href="data:image/png;base64,AAAA"/>)"),
-         svg(R"(<g id="a"><use href="#a"/></g>)"), R"(<!DOCTYPE svg [<!ENTITY a "b">]>)" + svg(""), svg(zigzag(3000)),
-         svg(text(2000)), svg("<text>" + std::string(240000, 'w') + "</text>"),
-         svg("<g stroke-dasharray='0.01'>" + zigzag(100) + "</g>"),
-         svg(R"(<g style="stroke-dasharray: 0.01"><circle r="4"/><circle r="3"/><circle r="2"/><circle r="1"/></g>)"),
-         // What another encoding, or a NUL that ends the text early, would hide from the check.
-         R"(<?xml version="1.0" encoding="UTF-7"?><!-- utf-8 -->)" + svg("+ADw-g/+AD4-"),
-         R"(<?xml version="1.0" encoding='utf-8 '?>)" + svg(""), svg(std::string("<g/>\0<g/>", 9))}) {
+    for (const std::string& picture :
+         {svg(uses), svg(R"(<filter id="f"><feTurbulence numOctaves="2000000000"/></filter>)"),
+          svg(R"-(<g style="FILTER:blur(900px)"/>)-"), svg(R"(<image href="data:image/png;base64,AAAA"/>)"),
+          svg(R"(<g id="a"><use href="#a"/></g>)"), R"(<!DOCTYPE svg [<!ENTITY a "b">]>)" + svg(""), svg(zigzag(3000)),
+          svg(text(2000)), svg("<text>" + std::string(240000, 'w') + "</text>"),
+          svg("<g stroke-dasharray='0.01'>" + zigzag(100) + "</g>"),
+          svg(R"(<g style="stroke-dasharray: 0.01"><circle r="4"/><circle r="3"/><circle r="2"/><circle r="1"/></g>)"),
+          // What another encoding, or a NUL that ends the text early, would hide from the check.
+          R"(<?xml version="1.0" encoding="UTF-7"?><!-- utf-8 -->)" + svg("+ADw-g/+AD4-"),
+          R"(<?xml version="1.0" encoding='utf-8 '?>)" + svg(""), svg(std::string("<g/>\0<g/>", 9))}) {
         EXPECT_THROW(ClipLibrary::fromFiles({{"a.svg", picture}})->picture("a"), AssetError) << picture;
     }
     EXPECT_THAT(

@@ -1,7 +1,7 @@
 // The real painter of pictures from outside, given pictures that no check would let through: its own limits end what
 // runs away, it holds none of the files of the game, and a painting that is given up ends its painter at once.
-#include "platform/display/Artwork.h"
 #include "platform/outside/Painters.h"
+#include "platform/display/Artwork.h"
 #include "support/Painters.h"
 
 #include <gmock/gmock.h>
@@ -74,8 +74,8 @@ TEST(Painters, APainterInheritsNoFileAndEndsAtOnceWhenItsPaintingIsGivenUp) {
     std::future<std::string> result = paintAside(kEndlessWork, 1000, painting);
     while (livePainters().empty()) std::this_thread::sleep_for(1ms);
     std::vector<std::string> inherited;
-    for (const auto& file : std::filesystem::directory_iterator(
-             std::filesystem::path("/proc") / std::to_string(livePainters().front()) / "fd")) {
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path("/proc") /
+                                                                std::to_string(livePainters().front()) / "fd")) {
         inherited.push_back(file.path().filename());
     }
     EXPECT_THAT(inherited, testing::UnorderedElementsAre("0", "1", "2"));

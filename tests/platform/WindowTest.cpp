@@ -321,7 +321,8 @@ TEST(WindowTest, APictureFromOutsideHasItsTimeFromWhenItsPaintingBegins) {
     std::vector<std::shared_ptr<HeldPicture>> held;
     for (int i = 0; i <= outside::kMostPainters; ++i) stage().add(held.emplace_back(std::make_shared<HeldPicture>()));
     rig.frame();
-    ASSERT_TRUE(rig.waitFor([&] { return std::ranges::count_if(held, &HeldPicture::taken) == outside::kMostPainters; }));
+    ASSERT_TRUE(
+        rig.waitFor([&] { return std::ranges::count_if(held, &HeldPicture::taken) == outside::kMostPainters; }));
     const auto waiting = std::ranges::find_if_not(held, &HeldPicture::taken);
     rig.run(2.1);
     ASSERT_EQ(rig.countTraced("left out"), outside::kMostPainters);
@@ -355,8 +356,9 @@ TEST(WindowTest, APictureFromOutsideThatFoundNoPainterFreeIsAskedForAgain) {
     rig.run(2.1);
     ASSERT_EQ(rig.countTraced("left out"), 0);
     for (std::future<void>& painter : busy) painter.wait();
-    EXPECT_TRUE(rig.waitFor([&] { return window->readPixels({100, 50}).at(25, 25) == 0xFFFF0000; }))
-        << testing::PrintToString(rig.traced);
+    EXPECT_TRUE(rig.waitFor([&] {
+        return window->readPixels({100, 50}).at(25, 25) == 0xFFFF0000;
+    })) << testing::PrintToString(rig.traced);
 }
 
 /// Two painters on one GL renderer without a display, and one texture cache: one paints what changed, straight onto

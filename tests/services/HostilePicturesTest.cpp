@@ -107,7 +107,8 @@ TEST(WindowTest, ALargePictureFromOutsideTakesTouchesWhereItShows) {
     Pixels disc(1024, 1024);
     for (int y = 0; y < disc.height; ++y) {
         for (int x = 0; x < disc.width; ++x) {
-            if (std::hypot(x - 512, y - 512) < 500) disc.data[static_cast<std::size_t>(y) * disc.width + x] = 0xFFFF8800;
+            if (std::hypot(x - 512, y - 512) < 500)
+                disc.data[static_cast<std::size_t>(y) * disc.width + x] = 0xFFFF8800;
         }
     }
     const TempFolder folder;

@@ -2,8 +2,8 @@
 
 #include "platform/Runtime.h"
 #include "platform/core/Files.h"
-#include "platform/outside/Picture.h"
 #include "platform/display/TextField.h"
+#include "platform/outside/Picture.h"
 
 namespace wok {
 

@@ -23,7 +23,6 @@ extern char** environ;
 
 namespace wok::outside {
 
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -190,8 +189,7 @@ void ask(const painter::Request& request, std::string_view picture, void* answer
 
 } // namespace
 
-Pixels paint(std::string_view picture, double width, double height, const painter::Window& window,
-             Painting& painting) {
+Pixels paint(std::string_view picture, double width, double height, const painter::Window& window, Painting& painting) {
     const painter::Request request{.width = width, .height = height, .window = window, .pictureBytes = picture.size()};
     if (!request.isSane()) throw AssetError("it is too large to paint");
     Pixels pixels(window.width, window.height);

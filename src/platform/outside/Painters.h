@@ -13,8 +13,7 @@ namespace wok::outside {
 
 /// The window of `picture` (a PNG or SVG) stretched over `width` × `height` pixels. Throws AssetError that says why
 /// the picture was given up.
-Pixels paint(std::string_view picture, double width, double height, const painter::Window& window,
-             Painting& painting);
+Pixels paint(std::string_view picture, double width, double height, const painter::Window& window, Painting& painting);
 /// The viewBox of an SVG's root, as the painter reads it. Throws AssetError.
 painter::Box measure(std::string_view svg, Painting& painting);
 
