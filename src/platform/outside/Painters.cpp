@@ -19,8 +19,6 @@
 #include <mutex>
 #include <utility>
 
-extern char** environ;
-
 namespace wok::outside {
 
 namespace {

@@ -90,7 +90,7 @@ painter::Box viewBoxOf(std::string_view svg, const std::stop_token& stop) {
 
 } // namespace
 
-Art picture(const std::string& name, std::string bytes, std::stop_token stop) {
+Art picture(const std::string& name, std::string bytes, const std::stop_token& stop) {
     const bool isPng = bytes.starts_with("\x89PNG");
     if (!isPng && !isPlainSvg(bytes)) throw AssetError(name + ": not a PNG, nor a small SVG of plain shapes");
     painter::Box box;

@@ -11,6 +11,6 @@ namespace wok::outside {
 /// shrunk or grown to a longer side of 1 to 4096 units. It is painted apart from the game, only ever at the size that
 /// it is shown, and until then takes no touch. Throws AssetError for any other, and if `stop` is requested while an
 /// SVG is measured.
-Art picture(const std::string& name, std::string bytes, std::stop_token stop = {});
+Art picture(const std::string& name, std::string bytes, const std::stop_token& stop = {});
 
 } // namespace wok::outside
