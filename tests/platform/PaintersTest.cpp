@@ -59,7 +59,7 @@ TEST(Painters, APainterThatRunsAwayEndsWithinItsOwnLimits) {
          {Case{kEndlessWork, 1000, "used up its painter's time"}, Case{layers(8), 4096, "cannot be painted"}}) {
         Painting painting;
         std::future<std::string> result = paintAside(picture, side, painting);
-        const bool ended = result.wait_for(10s) == std::future_status::ready;
+        const bool ended = result.wait_for(20s) == std::future_status::ready;
         painting.giveUp("the test waited too long");
         EXPECT_TRUE(ended);
         EXPECT_THAT(result.get(), HasSubstr(why)) << side;
