@@ -3,6 +3,7 @@
 #include "platform/net/Archive.h"
 #include "platform/net/Http.h"
 #include "platform/system/DesktopOutside.h"
+#include "support/Painters.h"
 #include "support/host/StandInHost.h"
 
 #include <gmock/gmock.h>
@@ -79,6 +80,23 @@ TEST(Http, ADownloadEndsWithItsOwnerOrWithTheGame) {
     fetchText(rig, host.address("/slow"));
     host.inject("/slow", Fault::Stall);
     start();
+}
+
+TEST(Http, ReadingAPacksPicturesEndsWithTheGame) {
+    StandInHost host;
+    ClipLibrary::Files pictures;
+    for (int i = 0; i < 1000; ++i)
+        pictures["p" + std::to_string(i) + ".svg"] = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)";
+    host.serve("/many.zip", {zipOf(pictures), "application/zip"});
+    const Owner owner;
+    std::optional<Rig> rig(std::in_place, RigOptions{.settings = host.settings()});
+    const auto never = [](const auto& outcome) { ADD_FAILURE() << testing::PrintToString(outcome); };
+    Http::getInstance().getPack(owner, host.address("/many.zip"), {.onDone = never, .onError = never});
+    // Each of its pictures is measured by a painter of its own.
+    ASSERT_TRUE(rig->waitFor([] { return !test::livePainters().empty(); }));
+    const auto ending = std::chrono::steady_clock::now();
+    rig.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
 }
 
 TEST(Archive, NamesAreOnlyKeysAndDamageIsNoticed) {

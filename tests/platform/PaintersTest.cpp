@@ -2,6 +2,7 @@
 // runs away, it holds none of the files of the game, and a painting that is given up ends its painter at once.
 #include "platform/outside/Painters.h"
 #include "platform/display/Artwork.h"
+#include "platform/outside/Picture.h"
 #include "support/Painters.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +92,21 @@ TEST(Painters, APainterInheritsNoFileAndEndsAtOnceWhenItsPaintingIsGivenUp) {
     EXPECT_LT(std::chrono::steady_clock::now() - givenUp, 500ms);
     EXPECT_EQ(result.get(), "it took over 2 s to paint");
     EXPECT_THAT(livePainters(), testing::IsEmpty());
+}
+
+TEST(Painters, AMeasuringThatWaitsForAPainterEndsAtOnceWhenStopped) {
+    std::array<Painting, kMostPainters> busy;
+    std::vector<std::future<std::string>> painted;
+    for (Painting& painting : busy) painted.push_back(paintAside(kEndlessWork, 500, painting));
+    while (livePainters().size() < kMostPainters) std::this_thread::sleep_for(1ms);
+
+    std::stop_source stop;
+    std::future<void> measured = std::async(
+        std::launch::async, [&stop] { EXPECT_THROW(picture("a.svg", svg(""), stop.get_token()), AssetError); });
+    EXPECT_EQ(measured.wait_for(100ms), std::future_status::timeout) << "it waits for a painter";
+    stop.request_stop();
+    EXPECT_EQ(measured.wait_for(500ms), std::future_status::ready);
+    for (Painting& painting : busy) painting.giveUp("the test is over");
 }
 
 } // namespace

@@ -39,7 +39,6 @@ Ref<ClipLibrary> ClipLibrary::fromFiles(const Files& files, const std::stop_toke
     constexpr std::string_view kPictures = "pictures/";
     auto library = std::make_shared<ClipLibrary>();
     for (const auto& [name, content] : files) {
-        if (stop.stop_requested()) throw AssetError("the reading of the pack was called off");
         if (name.ends_with(".clip")) {
             library->addClips(name, content);
         } else if (name.ends_with(".svg") || name.ends_with(".png")) {

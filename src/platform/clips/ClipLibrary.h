@@ -15,8 +15,8 @@ public:
 
     /// Reads every clip under `assets`/clips; pictures are read from `assets`/pictures when first used.
     static Ref<ClipLibrary> fromFolder(const std::filesystem::path& assets);
-    /// Takes the files as data only: their names never become paths and their pictures can refer to nothing. Reading
-    /// them ends early, with AssetError, if `stop` is requested.
+    /// Takes the files as data only: their names never become paths and their pictures can refer to nothing. Once
+    /// `stop` is requested, no more of its pictures are measured.
     static Ref<ClipLibrary> fromFiles(const Files& files, const std::stop_token& stop = {});
 
     /// Clips of this name, or with `class=` this name, are made as a T, whose constructor takes a ClipSource.
