@@ -397,8 +397,9 @@ bare() {
   DISPLAY=:$(cat "$home/display") "$program" --trace 2>"$home/err" &
   game=$!
   until_traced 'first picture shown' true
-  grep -q 'painted where they change, onto a kept screen; .*, and each frame is swapped' "$home/err" ||
-    fail "EGL did not keep the screen"
+  # The screen is kept where the EGL configuration that SDL chooses allows it, which varies from start to start.
+  grep -q 'painted where they change, \(onto a kept screen\|into a kept frame\); .*, and each frame is swapped$' \
+    "$home/err" || fail "EGL did not paint only what changed"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
 }

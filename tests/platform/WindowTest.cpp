@@ -1,9 +1,14 @@
 #include "platform/window/Window.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/outside/Painters.h"
+#include "platform/outside/Picture.h"
 #include "platform/window/GpuPainter.h"
+#include "support/Painters.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace wok::test {
 namespace {
@@ -301,6 +306,10 @@ public:
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return taken_; });
     }
+    bool taken() const {
+        const std::lock_guard lock(mutex_);
+        return taken_;
+    }
     /// False if the picture had to let itself go.
     bool release() {
         const std::lock_guard lock(mutex_);
@@ -344,6 +353,54 @@ TEST(WindowTest, APictureFromOutsideShowsWhenReadyIsGivenUpWhenSlowAndHoldsUpNei
     EXPECT_EQ(rig.countTraced("left out"), 1);
     window.reset();
     EXPECT_TRUE(slow->release()) << "the exit waited for the picture";
+}
+
+TEST(WindowTest, APictureFromOutsideHasItsTimeFromWhenItsPaintingBegins) {
+    std::optional<Window> window(std::in_place, WindowOptions{.size = {100, 50}, .offscreen = true});
+    Rig rig({.width = 100, .height = 50});
+    rig.afterFrame = [&] { window->draw(); };
+    // One more than there are painters: the last waits for a worker.
+    std::vector<std::shared_ptr<HeldPicture>> held;
+    for (int i = 0; i <= outside::kMostPainters; ++i) stage().add(held.emplace_back(std::make_shared<HeldPicture>()));
+    rig.frame();
+    ASSERT_TRUE(
+        rig.waitFor([&] { return std::ranges::count_if(held, &HeldPicture::taken) == outside::kMostPainters; }));
+    const auto waiting = std::ranges::find_if_not(held, &HeldPicture::taken);
+    rig.run(2.1);
+    ASSERT_EQ(rig.countTraced("left out"), outside::kMostPainters);
+    for (const auto& picture : held) {
+        if (picture != *waiting) picture->release();
+    }
+    (*waiting)->awaitWorker();
+    rig.run(1.9);
+    EXPECT_EQ(rig.countTraced("left out"), outside::kMostPainters) << "the one that waited was given its own time";
+    (*waiting)->release();
+    window.reset();
+}
+
+TEST(WindowTest, APictureFromOutsideThatFoundNoPainterFreeIsAskedForAgain) {
+    std::optional<Window> window(std::in_place, WindowOptions{.size = {100, 50}, .offscreen = true});
+    Rig rig({.width = 100, .height = 50});
+    rig.afterFrame = [&] { window->draw(); };
+    const Art red = outside::picture("red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 50">
+        <rect width="50" height="50" fill="red"/></svg>)");
+    // The painters are busy until their own limit of time ends them.
+    std::array<outside::Painting, outside::kMostPainters> paintings;
+    std::vector<std::future<void>> busy;
+    for (outside::Painting& painting : paintings) {
+        busy.push_back(std::async(std::launch::async, [&painting] {
+            EXPECT_THROW(outside::paint(test::endlessPicture(), 500, 500, {0, 0, 500, 500}, painting), AssetError);
+        }));
+    }
+    ASSERT_TRUE(rig.waitFor([] { return test::livePainters().size() == outside::kMostPainters; }));
+
+    stage().add(red);
+    rig.run(2.1);
+    ASSERT_EQ(rig.countTraced("left out"), 0);
+    for (std::future<void>& painter : busy) painter.wait();
+    EXPECT_TRUE(rig.waitFor([&] {
+        return window->readPixels({100, 50}).at(25, 25) == 0xFFFF0000;
+    })) << testing::PrintToString(rig.traced);
 }
 
 /// Two painters on one GL renderer without a display, and one texture cache: one paints what changed, straight onto

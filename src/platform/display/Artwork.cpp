@@ -91,7 +91,7 @@ private:
 
 } // namespace
 
-Raster Artwork::rasterise(double scale, double blur) const {
+Raster Artwork::rasterise(double scale, double blur, outside::Painting* painting) const {
     constexpr double kBlurSpread = 1.5;
     Rect area = bounds().grown(blur * kBlurSpread);
     if (area.empty() || !std::isfinite(area.width * area.height)) return {};
@@ -108,7 +108,8 @@ Raster Artwork::rasterise(double scale, double blur) const {
         const Context cr = contextOf(raster.pixels);
         cairo_scale(cr.get(), size.x / area.width, size.y / area.height);
         cairo_translate(cr.get(), -area.x, -area.y);
-        paint(cr.get());
+        if (painting) paintApart(cr.get(), *painting);
+        else paint(cr.get());
     }
     raster.pixels.blur(static_cast<int>(std::lround(blur * scale)));
     return raster;
@@ -160,8 +161,15 @@ bool Artwork::covers(Point p) const {
 }
 
 void Artwork::learnCoverage(const Raster& raster) const {
-    if (opaque() || raster.pixels.width < kCoverageScale * raster.area.width || knownCoverage()) return;
-    keepCoverage(std::make_shared<const Coverage>(raster));
+    if (opaque() || raster.pixels.width == 0) return;
+    // What came from outside is painted only at the size that it shows, which may be far below its own.
+    const double scale = raster.pixels.width / raster.area.width;
+    if (!fromOutside() && scale < kCoverageScale) return;
+    const std::shared_ptr<const Coverage> known = knownCoverage();
+    if (known && (!fromOutside() || known->cellsPerUnit >= std::min(scale, kCoverageScale))) return;
+    const auto made = std::make_shared<const Coverage>(raster);
+    const std::lock_guard lock(coverageMutex_);
+    if (!coverage_ || coverage_->cellsPerUnit < made->cellsPerUnit) coverage_ = made;
 }
 
 std::shared_ptr<const Artwork::Coverage> Artwork::knownCoverage() const {

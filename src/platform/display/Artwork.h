@@ -15,6 +15,10 @@ struct _cairo; // NOLINT(bugprone-reserved-identifier): cairo's own name for its
 
 namespace wok {
 
+namespace outside {
+class Painting;
+}
+
 /// A picture, clip or named child is missing or broken; the message says which and where.
 struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -48,6 +52,8 @@ public:
 
     virtual Rect bounds() const = 0;
     virtual void paint(_cairo* cr) const = 0;
+    /// For what came from outside: painted as `painting` allows, which can give it up.
+    virtual void paintApart(_cairo* cr, outside::Painting& /*painting*/) const { paint(cr); }
     /// Whether it hides everything behind its bounds.
     virtual bool opaque() const { return false; }
     /// Set for a plain rectangle, which needs no texture.
@@ -64,11 +70,13 @@ public:
     /// first or it came from outside: that covers nothing until a worker has painted it.
     virtual bool covers(Point p) const;
     /// Takes what `covers` needs from an unblurred raster of the whole artwork that was made for another use, so that
-    /// a touch need not wait for painting. Any thread.
+    /// a touch need not wait for painting: one from outside at any scale that it is painted, the finest once. Any
+    /// thread.
     void learnCoverage(const Raster& raster) const;
 
-    /// At `scale` pixels per unit, or as near as the largest texture allows; `blur` is in units.
-    Raster rasterise(double scale, double blur = 0) const;
+    /// At `scale` pixels per unit, or as near as the largest texture allows; `blur` is in units. What came from
+    /// outside is painted as `painting` allows, if there is one.
+    Raster rasterise(double scale, double blur = 0, outside::Painting* painting = nullptr) const;
 
 private:
     /// The alpha of a coarse raster.

@@ -1,6 +1,7 @@
 // Artworks read from SVG and PNG files.
 #include "platform/display/Artwork.h"
 #include "platform/display/Cairo.h"
+#include "platform/display/PngHeader.h"
 
 #include <librsvg/rsvg.h>
 
@@ -70,18 +71,6 @@ private:
     bool backdrop_;
 };
 
-/// Guards against a small file that claims a huge picture.
-bool hasSaneSize(std::string_view png) {
-    constexpr std::size_t kSizeOffset = 16;
-    constexpr std::uint32_t kLargestSide = 4096;
-    const auto side = [png](std::size_t at) {
-        std::uint32_t value = 0;
-        for (const char byte : png.substr(at, 4)) value = value << 8 | static_cast<unsigned char>(byte);
-        return value;
-    };
-    return png.size() > kSizeOffset + 8 && side(kSizeOffset) <= kLargestSide && side(kSizeOffset + 4) <= kLargestSide;
-}
-
 } // namespace
 
 Art art::svg(const std::string& name, std::string source, const std::filesystem::path& folder) {
@@ -97,8 +86,8 @@ Art art::svg(const std::string& name, std::string source, const std::filesystem:
 }
 
 Art art::png(const std::string& name, std::string_view bytes) {
-    const Surface image(hasSaneSize(bytes) ? cairo_image_surface_create_from_png_stream(readFromText, &bytes)
-                                           : nullptr);
+    // A small file may claim a huge picture.
+    const Surface image(pngSizeOf(bytes) ? cairo_image_surface_create_from_png_stream(readFromText, &bytes) : nullptr);
     if (!image || cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
         throw AssetError(name + ": not a PNG picture of a usable size");
     }
