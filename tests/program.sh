@@ -321,7 +321,10 @@ installed() {
 # Configured among its sources, the build refuses and says how to build instead.
 in_sources() {
   cp "$SOURCES/CMakeLists.txt" "$home"
-  if "$CMAKE" -S "$home" -B "$home" >"$home/err" 2>&1; then fail "it was configured among its sources"; fi
+  # Refused before a compiler or build tool is looked for, so also where none is on the path.
+  if env PATH=/nonexistent "$CMAKE" -S "$home" -B "$home" >"$home/err" 2>&1; then
+    fail "it was configured among its sources"
+  fi
   grep -q 'builds in a folder of its own, not among its sources' "$home/err" || fail "it did not say why"
 }
 
