@@ -127,6 +127,29 @@ bool alike(const DrawOp& a, const DrawOp& b) {
     return a.matrix == b.matrix || (a.art && shift(a.matrix, b.matrix, a.art->bounds()) < kUnseenShift);
 }
 
+/// Orders in a row: those of one living thing (under the same outermost node with a rate), or one other order.
+struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+
+    std::size_t size() const { return end - begin; }
+};
+
+std::vector<Run> runsOf(const DrawList& list) {
+    std::vector<Run> runs;
+    for (std::size_t begin = 0; begin < list.size();) {
+        const DrawOp::Alive& root = list[begin].alive;
+        std::size_t end = begin + 1;
+        while (root.rate > 0 && end < list.size() && list[end].alive.rate > 0 &&
+               list[end].alive.matrix == root.matrix && list[end].alive.alpha == root.alpha) {
+            ++end;
+        }
+        runs.push_back({begin, end});
+        begin = end;
+    }
+    return runs;
+}
+
 } // namespace
 
 std::vector<Rect> changedAreas(const PaintedList& before, const PaintedList& after) {
@@ -166,53 +189,76 @@ std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList&
         looked_ = frame;
         return std::nullopt;
     };
-    if (before.size() != after.size()) return all();
-    // The orders of each living thing that changed, with the frames between its pictures.
+    const std::vector<Run> old = runsOf(before);
+    const std::vector<Run> now = runsOf(after);
+    if (old.size() != now.size()) return all();
+    // The living things that changed, with the frames between their pictures.
     struct Life {
-        std::size_t begin;
-        std::size_t end;
+        std::size_t run;
         std::int64_t period;
         /// How far its parts have gone from where they show, in pixels.
         double moved;
     };
     std::vector<Life> changed;
-    for (std::size_t begin = 0; begin < after.size();) {
-        // Those under the same outermost node with a rate.
-        const DrawOp::Alive& root = after[begin].alive;
-        std::size_t end = begin + 1;
-        while (root.rate > 0 && end < after.size() && after[end].alive.rate > 0 &&
-               after[end].alive.matrix == root.matrix && after[end].alive.alpha == root.alpha) {
-            ++end;
-        }
+    for (std::size_t k = 0; k < now.size(); ++k) {
+        const Run& a = old[k];
+        const Run& b = now[k];
         int rate = 0;
         double moved = 0;
-        for (std::size_t i = begin; i < end; ++i) {
-            const DrawOp& a = before[i];
-            const DrawOp& b = after[i];
-            if (a == b) continue;
-            // The pose and the picture are the timeline's; a tint, a blur, a clip or what code steers is not.
-            const bool alive = a.alive.rate > 0 && sameLife(a.alive, b.alive) && a.kind == b.kind && a.tint == b.tint &&
-                               a.blur == b.blur && a.area == b.area;
-            if (!alive) return all();
-            rate = std::max(rate, b.alive.rate);
-            moved = std::max(moved, motion(a, b));
+        if (a.size() != b.size()) {
+            // A part that comes or goes, as a blink or a puff of steam, is a full step of the thing.
+            const DrawOp::Alive& was = before[a.begin].alive;
+            const DrawOp::Alive& is = after[b.begin].alive;
+            if (was.rate == 0 || !sameLife(was, is)) return all();
+            for (std::size_t i = b.begin; i < b.end; ++i) rate = std::max(rate, after[i].alive.rate);
+            moved = kLivingStep;
         }
-        if (rate > 0) changed.push_back({begin, end, std::max(1, kFramesPerSecond / rate), moved});
-        begin = end;
+        for (std::size_t k2 = 0; a.size() == b.size() && k2 < a.size(); ++k2) {
+            const DrawOp& x = before[a.begin + k2];
+            const DrawOp& y = after[b.begin + k2];
+            if (x == y) continue;
+            // The pose and the picture are the timeline's; a tint, a blur, a clip or what code steers is not.
+            const bool alive = x.alive.rate > 0 && sameLife(x.alive, y.alive) && x.kind == y.kind && x.tint == y.tint &&
+                               x.blur == y.blur && x.area == y.area;
+            if (!alive) return all();
+            rate = std::max(rate, y.alive.rate);
+            moved = std::max(moved, motion(x, y));
+        }
+        if (rate > 0) changed.push_back({k, std::max(1, kFramesPerSecond / rate), moved});
     }
     if (changed.empty()) return after;
     // Frames are looked at as often as the quickest thing needs, and each of the others joins the first of them that
     // comes after its own time, so that no frame is painted for a slower one alone.
     const std::int64_t every = std::ranges::min(changed, {}, &Life::period).period;
     if (frame / every == looked_ / every) return before;
-    DrawList due = after;
+    // Each run as it is now, or as it was where it is not due.
+    std::vector<bool> late(now.size(), false);
+    std::vector<bool> due(now.size(), false);
     for (const Life& life : changed) {
         // Slow motion steps less often than its rate allows, so as not to be painted for steps too small to see.
-        const bool late = frame / life.period == looked_ / life.period || life.moved < kLivingStep;
-        if (late) std::copy(before.begin() + life.begin, before.begin() + life.end, due.begin() + life.begin);
+        late[life.run] = frame / life.period == looked_ / life.period || life.moved < kLivingStep;
+        due[life.run] = !late[life.run];
     }
     looked_ = frame;
-    return due;
+    DrawList result;
+    result.reserve(after.size());
+    for (std::size_t k = 0; k < now.size(); ++k) {
+        const Run& a = old[k];
+        const Run& b = now[k];
+        if (late[k]) {
+            result.insert(result.end(), before.begin() + a.begin, before.begin() + a.end);
+            continue;
+        }
+        result.insert(result.end(), after.begin() + b.begin, after.begin() + b.end);
+        if (!due[k] || a.size() != b.size()) continue;
+        // A part that has crept by less than a step waits for a larger one, so that a quick part does not repaint
+        // slow ones; it stands within a pixel of the others.
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            DrawOp& part = result[result.size() - a.size() + i];
+            if (motion(before[a.begin + i], part) < kLivingStep) part = before[a.begin + i];
+        }
+    }
+    return result;
 }
 
 } // namespace wok
