@@ -191,31 +191,58 @@ std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList&
     };
     const std::vector<Run> old = runsOf(before);
     const std::vector<Run> now = runsOf(after);
-    if (old.size() != now.size()) return all();
+    const auto living = [](const DrawList& list, const Run& run) { return list[run.begin].alive.rate > 0; };
+    // Each run of the one list with its run in the other, if it has one: a living thing may come or go, as a puff of
+    // steam, and anything else is in both.
+    const auto match = [&](std::size_t i, std::size_t j) {
+        if (!living(before, old[i]) || !living(after, now[j])) return !living(before, old[i]) && !living(after, now[j]);
+        return sameLife(before[old[i].begin].alive, after[now[j].begin].alive);
+    };
+    struct Pair {
+        std::optional<Run> old;
+        std::optional<Run> now;
+    };
+    std::vector<Pair> pairs;
+    for (std::size_t i = 0, j = 0; i < old.size() || j < now.size();) {
+        const bool both = i < old.size() && j < now.size();
+        if (both && match(i, j)) {
+            pairs.push_back({old[i++], now[j++]});
+        } else if (i < old.size() && living(before, old[i]) &&
+                   (j == now.size() || (i + 1 < old.size() && match(i + 1, j)))) {
+            pairs.push_back({old[i++], std::nullopt});
+        } else if (j < now.size() && living(after, now[j]) &&
+                   (i == old.size() || (j + 1 < now.size() && match(i, j + 1)))) {
+            pairs.push_back({std::nullopt, now[j++]});
+        } else {
+            return all();
+        }
+    }
     // The living things that changed, with the frames between their pictures.
     struct Life {
-        std::size_t run;
+        std::size_t pair;
         std::int64_t period;
         /// How far its parts have gone from where they show, in pixels.
         double moved;
     };
     std::vector<Life> changed;
-    for (std::size_t k = 0; k < now.size(); ++k) {
-        const Run& a = old[k];
-        const Run& b = now[k];
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const auto& [a, b] = pairs[k];
         int rate = 0;
         double moved = 0;
-        if (a.size() != b.size()) {
-            // A part that comes or goes, as a blink or a puff of steam, is a full step of the thing.
-            const DrawOp::Alive& was = before[a.begin].alive;
-            const DrawOp::Alive& is = after[b.begin].alive;
-            if (was.rate == 0 || !sameLife(was, is)) return all();
-            for (std::size_t i = b.begin; i < b.end; ++i) rate = std::max(rate, after[i].alive.rate);
+        if (!a || !b || a->size() != b->size()) {
+            // A part that comes or goes, as a blink, is a full step of the thing.
+            const auto rateOf = [&](const DrawList& list, const std::optional<Run>& run) {
+                int most = 0;
+                for (std::size_t i = run ? run->begin : 0; run && i < run->end; ++i)
+                    most = std::max(most, list[i].alive.rate);
+                return most;
+            };
+            rate = std::max(rateOf(before, a), rateOf(after, b));
             moved = kLivingStep;
         }
-        for (std::size_t k2 = 0; a.size() == b.size() && k2 < a.size(); ++k2) {
-            const DrawOp& x = before[a.begin + k2];
-            const DrawOp& y = after[b.begin + k2];
+        for (std::size_t i = 0; a && b && a->size() == b->size() && i < a->size(); ++i) {
+            const DrawOp& x = before[a->begin + i];
+            const DrawOp& y = after[b->begin + i];
             if (x == y) continue;
             // The pose and the picture are the timeline's; a tint, a blur, a clip or what code steers is not.
             const bool alive = x.alive.rate > 0 && sameLife(x.alive, y.alive) && x.kind == y.kind && x.tint == y.tint &&
@@ -231,31 +258,27 @@ std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList&
     // comes after its own time, so that no frame is painted for a slower one alone.
     const std::int64_t every = std::ranges::min(changed, {}, &Life::period).period;
     if (frame / every == looked_ / every) return before;
-    // Each run as it is now, or as it was where it is not due.
-    std::vector<bool> late(now.size(), false);
-    std::vector<bool> due(now.size(), false);
+    std::vector<bool> late(pairs.size(), false);
+    std::vector<bool> due(pairs.size(), false);
     for (const Life& life : changed) {
         // Slow motion steps less often than its rate allows, so as not to be painted for steps too small to see.
-        late[life.run] = frame / life.period == looked_ / life.period || life.moved < kLivingStep;
-        due[life.run] = !late[life.run];
+        late[life.pair] = frame / life.period == looked_ / life.period || life.moved < kLivingStep;
+        due[life.pair] = !late[life.pair];
     }
     looked_ = frame;
+    // Each run as it is now, or as it was where it is not due.
     DrawList result;
     result.reserve(after.size());
-    for (std::size_t k = 0; k < now.size(); ++k) {
-        const Run& a = old[k];
-        const Run& b = now[k];
-        if (late[k]) {
-            result.insert(result.end(), before.begin() + a.begin, before.begin() + a.end);
-            continue;
-        }
-        result.insert(result.end(), after.begin() + b.begin, after.begin() + b.end);
-        if (!due[k] || a.size() != b.size()) continue;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const auto& [a, b] = pairs[k];
+        const auto& [list, run] = late[k] ? std::pair{&before, a} : std::pair{&after, b};
+        if (run) result.insert(result.end(), list->begin() + run->begin, list->begin() + run->end);
+        if (!due[k] || !a || !b || a->size() != b->size()) continue;
         // A part that has crept by less than a step waits for a larger one, so that a quick part does not repaint
         // slow ones; it stands within a pixel of the others.
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            DrawOp& part = result[result.size() - a.size() + i];
-            if (motion(before[a.begin + i], part) < kLivingStep) part = before[a.begin + i];
+        for (std::size_t i = 0; i < a->size(); ++i) {
+            DrawOp& part = result[result.size() - a->size() + i];
+            if (motion(before[a->begin + i], part) < kLivingStep) part = before[a->begin + i];
         }
     }
     return result;
