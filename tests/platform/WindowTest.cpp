@@ -285,6 +285,32 @@ TEST(WindowTest, ABackgroundLargerThanTheScreenShowsItsEdgeWhenItMoves) {
     }
 }
 
+TEST(WindowTest, WhatAnOpaquePictureHidesIsLeftUnpaintedAndAllAroundItShows) {
+    Window window({.size = {400, 300}, .offscreen = true});
+    Rig rig({.width = 400, .height = 300});
+    stage().add(art::rectangle(stage().area(), {0xFFF4DC}));
+    Node& under = stage().add(art::rectangle({0, 0, 300, 200}, {0x3B7BC8}));
+    // It ends under the middle of the disc.
+    Node& post = stage().add(art::rectangle({-20, 0, 40, 1}, {0x6CC24A}));
+    // A disc has an opaque middle and a soft rim; the bar covers whole rows of what lies under it.
+    Node& disc = stage().add(art::svg("disc", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-120 -120 240 240">
+        <circle r="114" fill="#2FA79B" stroke="#4A2A1E" stroke-width="6"/></svg>)"));
+    Node& bar = stage().add(art::rectangle({0, 0, 420, 40}, {0xE2483D}));
+    bar.x = -10;
+    for (const auto& [x, y, scale] : {std::tuple{120.3, 90.6, 1.0}, {250.5, 150.25, 1.37}, {80.7, 200.4, 0.73}}) {
+        disc.x = x;
+        disc.y = y;
+        disc.scaleX = disc.scaleY = scale;
+        under.x = x / 10;
+        post.x = x;
+        post.scaleY = y;
+        bar.y = y - 20.5;
+        ASSERT_TRUE(window.draw());
+        // A few pixels on the edges of rectangles at half pixels are rounded otherwise; a seam would be hundreds.
+        EXPECT_LT(difference(window.readPixels({400, 300}), Rig::screenshot()), 1e-4) << x;
+    }
+}
+
 /// A picture from outside that a worker paints red only once the test lets it.
 class HeldPicture : public Artwork {
 public:
