@@ -77,7 +77,8 @@ void GameApp::goToServing() {
 void GameApp::fadeTo(Node& next, Callback done) {
     Node& current = shownScene();
     view_.addChild(next);
-    fade_ = std::make_unique<MaskDark>(current, next);
+    // The corner buttons go dark and come back with the scenes.
+    fade_ = std::make_unique<MaskDark>(current, next, std::vector{refOf<Node>(CrossPromo::getInstance())});
     fade_->on("MaskComplete", *this, [this, &next, done = std::move(done)] {
         fade_.reset();
         showOnly(next);

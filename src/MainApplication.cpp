@@ -104,7 +104,7 @@ void MainApplication::goToGame() {
     Node& title = *curActivity_;
     curActivity_ = game_ = std::make_shared<GameApp>();
     container_.addChildAt(game_, 0);
-    darkCtrl_ = std::make_unique<MaskDark>(title, *game_);
+    darkCtrl_ = std::make_unique<MaskDark>(title, *game_, std::vector{refOf<Node>(CrossPromo::getInstance())});
     darkCtrl_->on("MaskComplete", *this, [this] {
         CrossPromo::getInstance().setAsGame(true);
         finishFade();

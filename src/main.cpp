@@ -72,10 +72,19 @@ int main(int argc, char** argv) try {
     const char* paintWhole = std::getenv("LITTLE_WOK_PAINT_WHOLE");
     windowOptions.paintWhole =
         environment.settings.paintWhole || (paintWhole && *paintWhole && std::string_view(paintWhole) != "0");
+    if (const std::optional<bool> swapWhole = environment.settings.swapWhole)
+        windowOptions.presenting = *swapWhole ? Presenting::wholeFrames : Presenting::changesOnly;
     // Two copies would serve the same orders and each overwrite what the other stored. A second start calls this one
     // to the front, as soon as it holds the records.
     summons::listen();
-    const FolderLock onlyCopy(environment.dataFolder);
+    std::optional<FolderLock> onlyCopy;
+    try {
+        onlyCopy.emplace(environment.dataFolder);
+    } catch (const FolderLock::Unusable& unusable) {
+        // A read-only home, say: the child plays all the same.
+        environment.keepRecords = false;
+        std::cerr << "little-wok: " << unusable.what() << "; the game plays, but keeps no progress\n";
+    }
     std::future<Pixels> icon = std::async(std::launch::async, loadIcon);
     Window window(windowOptions);
     window.setIcon(icon.get());

@@ -71,6 +71,12 @@ TEST(AssetsTest, EveryPicturePaintsSomethingAndFindsItsPieces) {
         const Art picture = runtime().clips().picture(entry.path().lexically_relative(pictures).replace_extension());
         const Pixels pixels = picture->rasterise(32 / picture->bounds().width).pixels;
         EXPECT_GT(std::ranges::max(pixels.data), 0) << entry.path();
+        // A background reaches the edges of a 2.4:1 screen and of a 4:3 one, and hides what lies behind it.
+        if (picture->backdrop()) {
+            const Rect reach{-336, -180, 2592, 1440};
+            EXPECT_EQ(picture->bounds().united(reach), picture->bounds()) << entry.path();
+            EXPECT_TRUE(picture->opaque()) << entry.path();
+        }
 
         const std::string source = readFile(entry.path()).value_or("");
         constexpr std::string_view kLink = "href=\"";

@@ -156,6 +156,21 @@ std::vector<Moment> momentsWithHomeButton() {
 INSTANTIATE_TEST_SUITE_P(At, Jumping, testing::ValuesIn(kMoments), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(At, GoingHome, testing::ValuesIn(momentsWithHomeButton()), testing::PrintToStringParamName());
 
+TEST(GameApp, TheCornerButtonsGoDarkWithTheScreenAtEachSceneChange) {
+    FrontDoor game{{.width = 1024, .height = 768, .orders = {kFirstDish}}};
+    for (const char* from : {"StartScene", "Hall", "XuanShiCai"}) {
+        intoFade(game, from, 0);
+        const Point book = game.node("btnCollection").globalBounds().center();
+        int darkest = 3 * 255;
+        while (Rig::showing("maskContainer")) {
+            const std::uint32_t pixel = Rig::screenshot().at(book.x, book.y);
+            darkest = std::min(darkest, int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF));
+            game.rig.run(0.1);
+        }
+        EXPECT_LT(darkest, 24) << from;
+    }
+}
+
 TEST(GameApp, AStirringGameLeftHalfWayForTheBookGivesTheMusicItsLevelBack) {
     FrontDoor game{{.width = 1024, .height = 768, .orders = {1}, .collected = {kBookDish}}};
     const auto music = [&] { return game.rig.sounds.volumeOf("sd_bg_game").value_or(0); };

@@ -3,7 +3,9 @@
 set -euo pipefail
 program=$1
 home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+# Servers that a case starts beside the game, which are not watched for ending but go with the test.
+servers=()
+trap 'kill $(jobs -p) "${servers[@]}" 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config LANGUAGE=en
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
@@ -52,11 +54,41 @@ options() {
   refuses 'one JSON object, in braces, and this is a JSON array' --settings "$home/list.json"
   refuses 'paintWhole must be true or false' --settings "$home/whole.json"
   refuses 'cannot read' --settings "$home/none.json"
-  # Without the lock, a second copy could play on the same records.
-  mkdir -p "$XDG_DATA_HOME/little-wok/.lock"
-  refuses 'cannot lock the records in .*: .lock: Is a directory'
-  rmdir "$XDG_DATA_HOME/little-wok/.lock"
-  refuses 'no display'
+  # Every fault names the file and its line, and quotes only a little of what is long.
+  echo '{"storeId":1e400}' >"$home/overflow.json"
+  printf '{\n  "storeId": 1%0900000d\n}\n' 0 >"$home/digits.json"
+  printf '{\n  "paintWhole": true,\n  "storeId": "3"\n}\n' >"$home/late.json"
+  truncate -s 700M "$home/huge.json"
+  for fault in 'overflow.json: near line 1, column 1[67]: .*number overflow' 'digits.json: near line 2, .*overflow' \
+    'late.json: line 3: storeId must be a whole number' 'huge.json: larger than 1 MB'; do
+    local file=${fault%%:*}
+    if "$program" --settings "$home/$file" 2>"$home/err"; then fail "$file was accepted"; fi
+    head -1 "$home/err" | grep -q -e "$fault" && [ "$(wc -c <"$home/err")" -lt 500 ] || fail "$file should say '$fault'"
+  done
+
+  # A link in place of the lock, symbolic or hard, is replaced and never written through.
+  local records=$XDG_DATA_HOME/little-wok
+  mkdir -p "$records"
+  echo mine >"$home/mine"
+  for link in 'ln -s' ln; do
+    $link "$home/mine" "$records/.lock"
+    refuses 'no display'
+    [ "$(cat "$home/mine")" = mine ] || fail "'$link' had the lock written through it"
+    [ -f "$records/.lock" ] && [ ! -L "$records/.lock" ] && [ "$(stat -c %h "$records/.lock")" = 1 ] ||
+      fail "'$link' was not replaced"
+    rm "$records/.lock"
+  done
+
+  # A lock, held here, that names a process of another program: that process is not signalled.
+  sleep 60 &
+  local other=$!
+  echo $other >"$records/.lock"
+  exec 9<>"$records/.lock"
+  flock -n 9
+  refuses 'already running'
+  exec 9>&-
+  kill -TERM $other 2>/dev/null || true
+  wait $other && fail "sleep ended by itself" || [ $? -eq 143 ] || fail "the process that the lock named was signalled"
 }
 
 # From the title to the first customer's order, with the mouse on a 960x540 window.
@@ -71,14 +103,20 @@ window() {
   "$program" --size 960x540 --trace 2>"$home/err" &
   local game=$!
   first_order
-  # Through GLX, only the rectangles that changed are sent to the X server.
-  grep -q 'painted where they change, onto a kept screen, and only what changed is sent' "$home/err" ||
+  # Through GLX on the CPU, only the rectangles that changed are sent to the X server.
+  grep -q 'painted where they change, onto a kept screen; .* on the CPU, and only what changed is sent' "$home/err" ||
     fail "the way of painting was not said"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
   grep -q '"list"' "$XDG_DATA_HOME/little-wok/receip_index_data_brambleton1.json" || fail "no order queue was stored"
-  # Painting only what changed can be turned off, by a setting or by the environment.
+  # Painting only what changed can be turned off, by a setting or by the environment; and frames can be swapped whole
+  # as on a graphics card.
   mkdir -p "$XDG_CONFIG_HOME/little-wok"
+  echo '{"swapWhole": true}' >"$XDG_CONFIG_HOME/little-wok/settings.json"
+  "$program" --size 960x540 --trace 2>"$home/err" &
+  until_traced 'into a kept frame; .*, and each frame is swapped whole in step with the display' true
+  kill -TERM $!
+  wait $! || fail "SIGTERM gave exit status $?"
   echo '{"paintWhole": true}' >"$XDG_CONFIG_HOME/little-wok/settings.json"
   for variable in LITTLE_WOK_PAINT_WHOLE= LITTLE_WOK_PAINT_WHOLE=1; do
     env "$variable" "$program" --size 960x540 --trace 2>"$home/err" &
@@ -87,6 +125,75 @@ window() {
     wait $! || fail "SIGTERM gave exit status $?"
     rm -f "$XDG_CONFIG_HOME/little-wok/settings.json"
   done
+}
+
+# The colour that the X server shows at a point of the window, as RRGGBB.
+shown_at() {
+  local window=$1 x=$2 y=$3 shot=$home/shot.xwd
+  xwd -silent -id "$window" -out "$shot"
+  # A big-endian header, then the colour map, then rows of 32-bit pixels, blue first.
+  word() { od -An -tu1 -j "$1" -N4 "$shot" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }
+  local start=$(($(word 0) + $(word 76) * 12 + y * $(word 48) + x * 4))
+  od -An -tx1 -j "$start" -N3 "$shot" | awk '{ print $3 $2 $1 }'
+}
+
+# Whether the window shows the title's green play button where the fitted canvas puts it; with `tap`, taps it there.
+plays_where_shown() {
+  local window=$1 geometry width height
+  geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')
+  width=${geometry%x*} height=${geometry#*x}
+  # The canvas is 1920x1080, fitted whole and centred; the button stands at 1520,880.
+  local at
+  at=$(awk -v w="$width" -v h="$height" 'BEGIN {
+    s = w / 1920 < h / 1080 ? w / 1920 : h / 1080
+    printf "%d %d %d %d", (w - 1920 * s) / 2 + 1450 * s, (h - 1080 * s) / 2 + 880 * s, (w - 1920 * s) / 2 + 1520 * s, (h - 1080 * s) / 2 + 880 * s }')
+  read -r gx gy bx by <<<"$at"
+  local green
+  green=$(shown_at "$window" "$gx" "$gy")
+  (( 16#${green:2:2} > 16#${green:0:2} + 60 && 16#${green:2:2} > 16#${green:4:2} + 60 )) ||
+    fail "at ${width}x$height the play button's green is $green at $gx,$gy"
+  [ "${2:-}" != tap ] || until_traced FX_BUTTON xdotool mousemove --window "$window" "$bx" "$by" click 1
+}
+
+# Changes the window's size and state at random moments.
+change_window() {
+  local window=$1 game=$2 change
+  for change in $(seq 15); do
+    case $((RANDOM % 4)) in
+      0) wmctrl -i -r "$window" -b toggle,maximized_vert,maximized_horz ;;
+      1) wmctrl -i -r "$window" -b toggle,fullscreen ;;
+      *) xdotool windowsize "$window" $((400 + RANDOM % 1200)) $((300 + RANDOM % 500)) ;;
+    esac
+    sleep "0.$((RANDOM % 4))"
+    kill -0 "$game" 2>/dev/null || fail "the game ended after $change changes of the window"
+  done
+  wmctrl -i -r "$window" -b remove,fullscreen,maximized_vert,maximized_horz
+}
+
+# Under a window manager the window survives every change of size and state, at any moment, and shows the canvas
+# fitted, with touches where it shows them.
+resized() {
+  openbox >/dev/null 2>&1 &
+  local manager=$!
+  disown $manager # so that the game alone is watched for ending
+  servers+=("$manager")
+  "$program" --size 960x540 --trace 2>"$home/err" &
+  local game=$!
+  local window
+  window=$(xdotool search --sync --pid $game --name 'Little Wok' | head -1)
+  until_traced SD_QUILLMERE_EN xdotool mousemove --window "$window" 480 250 click 1
+  change_window "$window" $game
+  local size
+  for size in 1300x600 700x520; do
+    xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}"
+    sleep 1
+    plays_where_shown "$window" "$([ $size = 700x520 ] && echo tap)"
+  done
+  # In the hall, while the customer comes in and orders.
+  change_window "$window" $game
+  until_traced SD_ASK_ true
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
 }
 
 # Two copies started at once: one plays, the other says so in one line and ends, leaving the records as they were.
@@ -171,6 +278,56 @@ slow_disk() {
   [ "$(cat "$records"/*.json)" = "$before" ] || fail "a record was not left whole"
 }
 
+# Where the records cannot be locked, the game plays, says once that it keeps no progress, and writes nothing there.
+unkept() {
+  local records=$XDG_DATA_HOME/little-wok
+  mkdir -p "$records/.lock"
+  "$program" --size 960x540 --trace 2>"$home/err" &
+  local game=$!
+  first_order
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
+  [ "$(grep -c 'keeps no progress' "$home/err")" -eq 1 ] &&
+    grep -q 'cannot lock the records in .*: .lock: Is a directory; the game plays, but keeps no progress$' "$home/err" ||
+    fail "that no progress is kept was not said once"
+  [ "$(ls -A "$records")" = .lock ] || fail "records were written: $(ls -A "$records")"
+
+  # No folder can be made for them, as in a home that cannot be written.
+  touch "$home/file"
+  XDG_DATA_HOME=$home/file/data "$program" --size 960x540 --trace 2>"$home/err" &
+  game=$!
+  until_traced 'first picture shown' true
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave exit status $?"
+  [ "$(grep -c 'keeps no progress' "$home/err")" -eq 1 ] || fail "that no progress is kept was not said once"
+}
+
+# The remover takes away what the install put in its prefix and nothing else; copied elsewhere, it removes nothing.
+installed() {
+  local prefix=$home/prefix
+  "$CMAKE" --install "$(dirname "$program")" --prefix "$prefix" >/dev/null
+  mkdir -p "$prefix/share/applications" "$home/copy/bin" "$home/copy/lib/little-wok"
+  touch "$prefix/share/applications/other.desktop" "$prefix/lib/other" "$home/copy/bin/little-wok"
+  cp "$prefix/lib/little-wok/uninstall" "$home/copy/lib/little-wok/"
+  if "$home/copy/lib/little-wok/uninstall" 2>"$home/err"; then fail "the copy removed what it found"; fi
+  grep -q 'nothing is removed' "$home/err" && [ -f "$home/copy/bin/little-wok" ] || fail "the copy did not refuse"
+  "$prefix/lib/little-wok/uninstall" >/dev/null
+  local left
+  left=$(cd "$prefix" && find . | sort | tr '\n' ' ')
+  [ "$left" = ". ./bin ./lib ./lib/other ./share ./share/applications ./share/applications/other.desktop " ] ||
+    fail "the remover left $left"
+}
+
+# Configured among its sources, the build refuses and says how to build instead.
+in_sources() {
+  cp "$SOURCES/CMakeLists.txt" "$home"
+  # Refused before a compiler or build tool is looked for, so also where none is on the path.
+  if env PATH=/nonexistent "$CMAKE" -S "$home" -B "$home" >"$home/err" 2>&1; then
+    fail "it was configured among its sources"
+  fi
+  grep -q 'builds in a folder of its own, not among its sources' "$home/err" || fail "it did not say why"
+}
+
 # The window of the message box that shows a fault.
 fault_box() {
   local box
@@ -227,21 +384,27 @@ bare() {
   # xwininfo shows a name in UTF-8 only under a UTF-8 locale, which a bare system may not have set.
   for _ in $(seq 100); do LC_ALL=C.UTF-8 xwininfo -root -children | grep -q '"小炒锅"' && break || sleep 0.1; done
   LC_ALL=C.UTF-8 xwininfo -root -children | grep -q '"小炒锅"' || fail "the title is not 小炒锅"
+  # Also in the old property, which some window managers and taskbars read alone.
+  local named
+  named=$(LC_ALL=C.UTF-8 xdotool search --name '^小炒锅$' | head -1)
+  [ -n "$named" ] && LC_ALL=C.UTF-8 xprop -id "$named" WM_NAME | grep -q '= "小炒锅"$' || fail "WM_NAME is not 小炒锅"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
 
   # Where the X server has no GLX, the window draws through EGL.
-  Xvfb -displayfd 3 -extension GLX -screen 0 800x600x24 3>"$home/display" 2>/dev/null &
+  Xvfb -displayfd 3 -extension GLX -screen 0 800x600x24 3>"$home/display" >/dev/null 2>&1 &
   local server=$!
   disown $server # so that the game alone is watched for ending
+  servers+=("$server")
   until [ -s "$home/display" ]; do sleep 0.1; done
   DISPLAY=:$(cat "$home/display") "$program" --trace 2>"$home/err" &
   game=$!
   until_traced 'first picture shown' true
-  grep -q 'painted where they change, onto a kept screen$' "$home/err" || fail "EGL did not keep the screen"
+  # The screen is kept where the EGL configuration that SDL chooses allows it, which varies from start to start.
+  grep -q 'painted where they change, \(onto a kept screen\|into a kept frame\); .*, and each frame is swapped$' \
+    "$home/err" || fail "EGL did not paint only what changed"
   kill -TERM $game
   wait $game || fail "SIGTERM gave exit status $?"
-  kill $server
 }
 
 "$2"

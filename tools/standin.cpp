@@ -47,7 +47,7 @@ int main(int argc, char** argv) try {
         host.serveFirstThumb(*picture);
     }
     const Json settings{{"webHost", host.address()}, {"caFile", host.settings().caFile}};
-    if (!replaceFile(std::filesystem::absolute(file), settings.dump(2)))
+    if (replaceFile(std::filesystem::absolute(file), settings.dump(2)))
         throw std::runtime_error("cannot write " + file);
     std::cout << "Serving " << host.address() << "\nStart the game with: --settings " << file << std::endl;
     int received = 0;

@@ -2,6 +2,8 @@
 
 #include "controller/ScreenSolution.h"
 
+#include <cmath>
+
 namespace wok {
 
 MaskController::MaskController(Node& cur, Node& next) : curView(refOf(cur)), nextView(refOf(next)) {
@@ -11,20 +13,38 @@ MaskController::MaskController(Node& cur, Node& next) : curView(refOf(cur)), nex
 
 Rect MaskController::viewRect() const { return ScreenSolution::getInstance().screenRect(*maskContainer); }
 
+MaskDark::MaskDark(Node& cur, Node& next, std::vector<Ref<Node>> alsoDark)
+    : MaskController(cur, next), alsoDark_(std::move(alsoDark)) {}
+
+MaskDark::~MaskDark() {
+    for (const Ref<Node>& node : alsoDark_) node->tint = kWhite;
+}
+
 void MaskDark::start() {
     constexpr double kHalfSeconds = 1;
     cover();
     ScreenSolution::getInstance().addListener(&MaskDark::cover, *this);
-    maskContainer->alpha = 0;
+    darken(0);
     nextView->visible = false;
-    tween(*this, *maskContainer, kHalfSeconds, {.alpha = 1}, [this] {
-        nextView->visible = true;
-        curView->visible = false;
-        tween(*this, *maskContainer, kHalfSeconds, {.alpha = 0}, [this] {
-            maskContainer->removeFromParent();
-            dispatch("MaskComplete");
+    tweenValue(
+        *this, kHalfSeconds, {}, [this](double level) { darken(level); },
+        [this] {
+            nextView->visible = true;
+            curView->visible = false;
+            tweenValue(
+                *this, kHalfSeconds, {.from = 1, .to = 0}, [this](double level) { darken(level); },
+                [this] {
+                    maskContainer->removeFromParent();
+                    dispatch("MaskComplete");
+                });
         });
-    });
+}
+
+void MaskDark::darken(double level) {
+    maskContainer->alpha = level;
+    // Black over a picture at this level leaves its colours multiplied by the rest.
+    const auto channel = static_cast<Rgb>(std::lround(255 * (1 - level)));
+    for (const Ref<Node>& node : alsoDark_) node->tint = channel << 16 | channel << 8 | channel;
 }
 
 void MaskDark::cover() { maskContainer->art = art::rectangle(viewRect().grown(1), {}); }

@@ -26,11 +26,18 @@ protected:
 /// A fade through black.
 class MaskDark : public MaskController {
 public:
-    using MaskController::MaskController;
+    /// `alsoDark` lies above the transition's layer, yet darkens and brightens with the screen.
+    MaskDark(Node& curView, Node& nextView, std::vector<Ref<Node>> alsoDark = {});
+    /// Gives `alsoDark` its colours back, also where the fade was halted.
+    ~MaskDark() override;
     void start() override;
 
 private:
     void cover();
+    /// 0 shows the views as they are, 1 is black.
+    void darken(double level);
+
+    std::vector<Ref<Node>> alsoDark_;
 };
 
 } // namespace wok

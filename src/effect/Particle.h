@@ -24,6 +24,8 @@ public:
     /// `dt` is in milliseconds.
     void tick(double dt);
     bool isOver() const { return over_; }
+    /// Whether its flight has ended, though it may still be fading where it came down.
+    bool hasLanded() const { return over_ || lived_ >= lifespan_; }
     Node& view() const { return *view_; }
 
 private:

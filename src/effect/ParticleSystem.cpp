@@ -87,6 +87,14 @@ void ParticleSystem::topUp() {
     while (std::ssize(particles_) < settings_.startParticles) emit();
 }
 
+Point ParticleSystem::landing() const {
+    const double seconds = settings_.lifespan / 1000;
+    const Point launch = Point::polar(settings_.speed, toRadians(settings_.emitAngle));
+    Point end = settings_.emitter + launch * seconds + settings_.gravity * (seconds * seconds / 2);
+    if (settings_.maxY) end.y = std::min(end.y, *settings_.maxY);
+    return end;
+}
+
 /// Views are made as they are needed, since a short burst uses few, and reused once all have been made.
 Node& ParticleSystem::takeView() {
     if (numChildren() < settings_.maxParticles) {
@@ -132,6 +140,7 @@ void ParticleSystem::reset(Node& view) const {
 void ParticleSystem::advanceParticles(double dt) {
     for (Particle& particle : particles_) {
         particle.tick(dt);
+        landed_ = landed_ || particle.hasLanded();
         if (!particle.isOver()) continue;
         particle.view().visible = false;
         pool_.push_back(&particle.view());

@@ -15,6 +15,8 @@ public:
 
     /// Where new particles start, in the system's own coordinates; those in flight stay on their way.
     void setEmitter(Point at) { settings_.emitter = at; }
+    /// Where a particle emitted now, straight along the emission angle, ends its flight: where a stream lands.
+    Point landing() const;
     /// Emits for so many milliseconds, or without end. A later call only takes back a `stop`.
     void start(std::optional<double> durationMs = std::nullopt);
     /// A paused system emits nothing and stays in place, even if it is stopped.
@@ -22,6 +24,8 @@ public:
     void stop() { stopped_ = true; }
     /// Whether `start` has been called.
     bool isStarting() const { return started_; }
+    /// Whether any particle has come to the end of its flight: whether a stream has reached where it lands.
+    bool hasLanded() const { return landed_; }
 
 private:
     void onFrame();
@@ -45,6 +49,7 @@ private:
     bool started_ = false;
     bool stopped_ = false;
     bool paused_ = false;
+    bool landed_ = false;
 };
 
 } // namespace wok

@@ -80,6 +80,7 @@ void MoviePlay::play(int number) {
     const MoviesController& corner = MoviesController::getInstance();
     if (number > corner.getMoviesCount()) return;
     current_ = number;
+    player_->showCover(number);
     player_->playVideo(corner.getMovieConfig(number - 1).local().movie);
     strip_->setPlayed(number);
 }

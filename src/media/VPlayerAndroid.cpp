@@ -15,9 +15,9 @@ constexpr double kBarHeight = 157;
 } // namespace
 
 VPlayerAndroid::VPlayerAndroid(Node& view)
-    : view_(refOf(view)), loading_(skin::part(view, "loading")), vpBg_(skin::part(view, "vpBg")),
-      barView_(skin::part(view, "ctrlBar")), bar_(*barView_, *this) {
-    loading_->visible = false;
+    : view_(refOf(view)), loading_(skin::part(view, "loading")), poster_(skin::part<Clip>(view, "poster")),
+      vpBg_(skin::part(view, "vpBg")), barView_(skin::part(view, "ctrlBar")), bar_(*barView_, *this) {
+    loading_->visible = poster_->visible = false;
     onVideoAvailability(*this, [this](VideoSurface* plane) { onAvailability(plane); });
     MouseTouch::addEventListener(view, event::pointerDown, *this, [this] {
         if (!isBarShown_) showBar();
@@ -55,6 +55,12 @@ void VPlayerAndroid::playVideo(const std::string& url) {
     stream_->play(url);
 }
 
+void VPlayerAndroid::showCover(int cartoon) {
+    loading_->visible = true;
+    poster_->visible = cartoon <= poster_->totalFrames();
+    if (poster_->visible) poster_->gotoAndStop(cartoon);
+}
+
 void VPlayerAndroid::destroy() {
     stage().off(event::enterFrame, *this);
     waitingUrl_.reset();
@@ -74,6 +80,7 @@ void VPlayerAndroid::onStreamNotice(StreamNotice notice) {
     case StreamNotice::BufferFull:
         loading_->visible = false;
         if (status_ != Status::NotSet) break;
+        poster_->visible = false;
         status_ = Status::Playing;
         startFollowing();
         bar_.setPlay();
@@ -226,6 +233,9 @@ void VPlayerAndroid::setAreas(const Rect& touchArea, const Rect& videoRect) {
     // The plane takes no touches, and the skin paints nothing over it.
     view_->art = art::rectangle(touchArea, {.alpha = 0});
     videoRect_ = videoRect;
+    // Over the picture that will show: the plane's, or the view's, which keeps its place in full screen.
+    const Rect cover = plane_ && saved_ ? videoRect : kVideoArea;
+    skin::place(*poster_, cover.topLeft(), cover.width / kVideoArea.width);
     if (plane_) plane_->setViewport(videoRect);
 }
 

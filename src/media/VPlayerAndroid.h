@@ -1,5 +1,6 @@
 // The corner's stream player. It plays on the device's video plane if there is one, else in a view of its own, shows
-// the loading sign, and hides its control bar while a cartoon plays undisturbed.
+// the loading sign over the cartoon's poster until its first picture, and hides its control bar while a cartoon plays
+// undisturbed.
 #pragma once
 
 #include "media/CtrlBar.h"
@@ -13,6 +14,9 @@ public:
     explicit VPlayerAndroid(Node& view);
 
     void playVideo(const std::string& url) override;
+    /// The poster of this cartoon (from 1) and the loading sign stand in the video area until the next stream shows its
+    /// first picture. A cartoon that the skin has no poster for shows only the sign.
+    void showCover(int cartoon);
     void layout(double scale) override;
     void onActive(bool active) override;
     void reShow() override { startUpdating(); }
@@ -56,6 +60,7 @@ private:
 
     Ref<Node> view_;
     Ref<Node> loading_;
+    Ref<Clip> poster_;
     Ref<Node> vpBg_;
     Ref<Node> barView_;
     CtrlBar bar_;

@@ -23,7 +23,7 @@ Runtime::Registration::~Registration() { current = nullptr; }
 Runtime::Runtime(Environment environment)
     : environment_(std::move(environment)), descriptor_(AppDescriptor::load(environment_.assetFolder)),
       random_(environment_.seed), effectsRandom_(~environment_.seed),
-      store_(std::make_unique<Store>(environment_.dataFolder)),
+      store_(std::make_unique<Store>(environment_.dataFolder, environment_.keepRecords)),
       audio_(std::make_unique<Audio>(environment_.assetFolder / "sounds", environment_.audioOutput)),
       clips_(ClipLibrary::fromFolder(environment_.assetFolder)),
       stage_(std::make_shared<Stage>(environment_.width, environment_.height)) {

@@ -21,6 +21,8 @@ class Store;
 struct Environment {
     std::filesystem::path assetFolder;
     std::filesystem::path dataFolder;
+    /// False reads the records there and writes nothing: where they cannot be kept for this process alone.
+    bool keepRecords = true;
     Device device;
     Settings settings;
     int width = 1920;

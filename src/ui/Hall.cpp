@@ -18,13 +18,17 @@ namespace {
 
 constexpr int kCustomerCount = 6;
 constexpr double kTableFadeSeconds = 0.5;
+constexpr double kPlateLiftSeconds = 0.15;
+/// Up off the table, clear of the cup, and then away past the right edge of the widest screen.
+constexpr double kPlateLift = 70;
+constexpr double kPlateCarriedOff = 1300;
 
 void logEvent(const std::string& name) { LogApp::getInstance().logEvent(name); }
 
 } // namespace
 
 Hall::Hall()
-    : SceneActivity("Hall"), books_(clip("books")), customerView_(clip("customerView")),
+    : SceneActivity("Hall"), books_(clip("books")), booksHome_(books_.position()), customerView_(clip("customerView")),
       pendants_(child("guaShi.guaShi")), menuUI_(add<MenuView>()), rabbit_(clip("rabbitView")),
       customer_(customerView_), rewards_(*this, rabbit_, [this] {
           // While a customer is in, the child has only been playing with the pile.
@@ -39,7 +43,7 @@ Hall::Hall()
     MouseTouch::addEventListener(child("guaShi"), event::click, *this,
                                  [] { GuaJianCollection::getInstance().show(0); });
     on(event::addedToStage, *this, [this] { showEarnedPendants(pendants_); });
-    books_.gotoAndStop(1);
+    setTable();
 }
 
 void Hall::onStart() {
@@ -52,7 +56,7 @@ void Hall::onStart() {
 void Hall::callCustomer() {
     givenUp_ = false;
     rabbit_.stand();
-    books_.gotoAndStop(1);
+    setTable();
     tween(visit_, books_, kTableFadeSeconds, {.alpha = 1});
     GameData::drawCustomer(kCustomerCount);
     GameData::foodIdx = ReceipController::getInstance().getReceipId();
@@ -66,7 +70,7 @@ void Hall::callCustomer() {
 void Hall::onCustomerEvent(const std::string& action) {
     if (action == "prepare4order") rabbit_.ask4Order();
     else if (action == "orderComplete") openMenu();
-    else if (action == "EatComplete") tween(visit_, books_, kTableFadeSeconds, {.alpha = 0});
+    else if (action == "EatComplete") clearTable();
     else if (action == "LeaveStart") rabbit_.welcomeBack();
     else if (action == "LeaveComplete") givenUp_ ? callCustomer() : showRewards();
 }
@@ -130,7 +134,7 @@ void Hall::prepareShangCai() {
     customer_.wait();
     rabbit_.prepareShangCai();
     books_.alpha = 1;
-    books_.gotoAndStop(1);
+    setTable();
 }
 
 void Hall::shangCai() {
@@ -142,11 +146,27 @@ void Hall::startMeal() {
     // The pendant tree may follow the meal.
     GuaJianCollection::getInstance().preload = true;
     rabbit_.shangCaiBack2Stand();
+    setTable();
     books_.gotoAndStop(GameData::foodIdx + 1);
     // Dumplings, spring rolls and prawns are eaten piece by piece, and have no mask.
     Node& dish = books_.childAt(0);
     if (Node* uneaten = dish.find("maskView")) dish.child("content").setMask(*uneaten);
     customer_.startEat();
+}
+
+void Hall::clearTable() {
+    // It is out of sight before it goes transparent, so that it is not seen to melt.
+    tween(visit_, books_, kTableFadeSeconds, {.alpha = 0, .ease = {Ease::Curve::Hold}});
+    sequence(visit_, books_,
+             {{kPlateLiftSeconds, {.y = booksHome_.y - kPlateLift}},
+              {kTableFadeSeconds - kPlateLiftSeconds,
+               {.x = booksHome_.x + kPlateCarriedOff, .ease = {Ease::Curve::QuadIn}}}});
+}
+
+void Hall::setTable() {
+    killTweensOf(books_);
+    books_.setPosition(booksHome_);
+    books_.gotoAndStop(1);
 }
 
 void Hall::showRewards() {

@@ -34,10 +34,15 @@ private:
     void onGiveUpAnswer(bool yes);
     void doLeave();
     void startMeal();
+    /// The empty plate is lifted and slid off the table.
+    void clearTable();
+    /// The place setting, where the table stands.
+    void setTable();
     void showRewards();
     void pay();
 
     Clip& books_;
+    const Point booksHome_;
     Clip& customerView_;
     Node& pendants_;
     MenuView& menuUI_;

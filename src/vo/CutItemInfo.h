@@ -23,6 +23,9 @@ struct CutItemInfo {
     Foodstuff food;
     /// Its outline, in its own coordinates; if empty, its bounds.
     std::span<const Point> polygons;
+    /// The clip that its pieces give way to once it is cut, as they fall apart into what the dish wants of it; empty
+    /// to leave the pieces as they lie.
+    std::string_view cut;
 };
 
 } // namespace wok

@@ -117,7 +117,7 @@ TEST(CustomerTest, EveryAnimalEatsReactsAndLeavesTheScreen) {
                 const char* line = !c.flag ? "_[123]" : id == kCat ? "" : english ? "_1" : "_[12]";
                 EXPECT_THAT(cast.rig.sounds.started, Contains(MatchesRegex(voice + line + (english ? "_en" : ""))));
                 EXPECT_THAT(cast.rig.sounds.loops(), IsEmpty());
-                EXPECT_GT(cast.holder->bounds().x, 2220) << "it shows on a wide screen";
+                EXPECT_GT(cast.holder->bounds().x, 2256) << "it shows on a wide screen";
             }
         }
     }

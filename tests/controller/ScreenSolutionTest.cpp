@@ -63,5 +63,38 @@ TEST(MaskDarkTest, TheViewsAreSwappedWhileEvenTheMarginsAreBlack) {
     EXPECT_EQ(scenes.numChildren(), 2);
 }
 
+TEST(MaskDarkTest, WhatLiesAboveItDarkensAndBrightensWithTheScreen) {
+    Rig rig({.width = 420, .height = 180});
+    Node& scenes = rig.startServices();
+    Node& current = scenes.add(art::rectangle({0, 0, 1920, 1080}, {0xFFFFFF}));
+    Node& next = scenes.add();
+    Node& corner = stage().add(art::rectangle({0, 0, 40, 40}, {0xFFC83D}));
+    const auto cornerPixel = [] { return Rig::screenshot().at(20, 20); };
+    const auto red = [](std::uint32_t pixel) { return static_cast<int>(pixel >> 16 & 0xFF); };
+    MaskDark fade(current, next, {refOf(corner)});
+    fade.start();
+    rig.run(0.5);
+    EXPECT_LT(red(cornerPixel()), 0xF0);
+    EXPECT_NEAR(red(cornerPixel()), red(Rig::screenshot().at(200, 100)), 1) << "as dark as white beneath the black";
+    rig.run(0.5);
+    EXPECT_EQ(cornerPixel(), 0xFF000000);
+    rig.run(1);
+    EXPECT_EQ(cornerPixel(), 0xFFFFC83D);
+}
+
+TEST(MaskDarkTest, AFadeDroppedHalfWayGivesWhatLiesAboveItsColoursBack) {
+    Rig rig({.width = 420, .height = 180});
+    Node& scenes = rig.startServices();
+    Node& current = scenes.add();
+    Node& next = scenes.add();
+    Node& corner = stage().add(art::rectangle({0, 0, 40, 40}, {0xFFC83D}));
+    auto fade = std::make_unique<MaskDark>(current, next, std::vector{refOf(corner)});
+    fade->start();
+    rig.run(0.5);
+    fade->stop();
+    fade.reset();
+    EXPECT_EQ(Rig::screenshot().at(20, 20), 0xFFFFC83D);
+}
+
 } // namespace
 } // namespace wok::test

@@ -45,7 +45,10 @@ TEST_F(MediaCorner, AChildPicksACartoonWatchesOnIntoTheNextAndGoesBack) {
     corner.tap("toBeContinued");
     EXPECT_FALSE(Rig::showing("vplayer"));
     corner.tap("item9");
+    EXPECT_EQ(dynamic_cast<Clip&>(Corner::node("poster")).currentFrame(), 9) << "the cartoon's picture until it shows";
+    EXPECT_TRUE(Rig::showing("loading"));
     ASSERT_TRUE(corner.watchUntil("00:01/00:04"));
+    EXPECT_FALSE(Rig::showing("poster"));
     EXPECT_EQ(stage().art->bounds(), (Rect{96, 251, 1280, 720}));
 
     const Clip& lastFace = Corner::node("item10").clip("bg");
@@ -150,6 +153,8 @@ TEST_F(MediaCorner, PausesSeeksAndFillsTheScreenOnEitherSurface) {
         stage().resize(2400, 1080);
         EXPECT_EQ(Corner::bar().y, 1080 - 157 * 1.25);
         EXPECT_TRUE(!hasPlane || stage().art->bounds() == (Rect{240, 0, 1920, 1080}));
+        const Rect nextPicture = hasPlane ? Rect{240, 0, 1920, 1080} : Rect{44, 50, 1280, 720};
+        EXPECT_EQ(Corner::shell().child("moviesView.vplayer.poster").globalBounds(), nextPicture);
         stage().resize(1920, 1080);
         corner.tap("btnFullScreen");
         EXPECT_EQ(Corner::node("vplayer").position(), (Point{52, 201}));

@@ -3,6 +3,7 @@
 #include "platform/net/Archive.h"
 #include "platform/net/Http.h"
 #include "platform/system/DesktopOutside.h"
+#include "support/Painters.h"
 #include "support/host/StandInHost.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +82,23 @@ TEST(Http, ADownloadEndsWithItsOwnerOrWithTheGame) {
     start();
 }
 
+TEST(Http, ReadingAPacksPicturesEndsWithTheGame) {
+    StandInHost host;
+    ClipLibrary::Files pictures;
+    for (int i = 0; i < 1000; ++i)
+        pictures["p" + std::to_string(i) + ".svg"] = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)";
+    host.serve("/many.zip", {zipOf(pictures), "application/zip"});
+    const Owner owner;
+    std::optional<Rig> rig(std::in_place, RigOptions{.settings = host.settings()});
+    const auto never = [](const auto& outcome) { ADD_FAILURE() << testing::PrintToString(outcome); };
+    Http::getInstance().getPack(owner, host.address("/many.zip"), {.onDone = never, .onError = never});
+    // Each of its pictures is measured by a painter of its own.
+    ASSERT_TRUE(rig->waitFor([] { return !test::livePainters().empty(); }));
+    const auto ending = std::chrono::steady_clock::now();
+    rig.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
+}
+
 TEST(Archive, NamesAreOnlyKeysAndDamageIsNoticed) {
     const ClipLibrary::Files files{{"../../escape.svg", "a"}, {"/absolute", std::string(5000, 'b')}};
     const std::string zip = zipOf(files);
@@ -119,6 +137,12 @@ TEST(Archive, APicturesSizeIsThatOfItsRootAndItIsPaintedOnlyAtTheSizeAsked) {
     EXPECT_EQ(raster.pixels.width, 82) << "with a clear rim";
     EXPECT_EQ(raster.pixels.at(40, 20), 0xFFFF0000);
     EXPECT_EQ(pack->picture("b")->bounds(), (Rect{0, 0, 2100, 1000}));
+    // A size that it claims is only a shape.
+    const Art huge = ClipLibrary::fromFiles({{"d.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"
+        viewBox="0 0 1e30 5e29"><rect width="1e30" height="5e29" fill="red"/></svg>)"}})
+                         ->picture("d");
+    EXPECT_EQ(huge->bounds(), (Rect{0, 0, 4096, 2048}));
+    EXPECT_EQ(huge->rasterise(160.0 / 4096).pixels.width, 162);
 
     png[18] = 0x20; // 8,192 pixels wide
     EXPECT_THAT(
@@ -165,14 +189,16 @@ TEST(Archive, SmallFilesThatWouldTakeAgesAreRefused) {
             ClipLibrary::fromFiles({{"a.svg", R"(<?xml version="1.0" encoding="UTF-8"?><!-- plain -->)" + svg(body)}})
                 ->picture("a"));
     }
-    for (
-        const std::string& picture :
-        {svg(uses), svg(R"(<filter id="f"><feTurbulence numOctaves="2000000000"/></filter>)"),
-         svg(R"-(<g style="FILTER:blur(900px)"/>)-"), svg(R"(<image href="data:image/png;base64,AAAA"/>)"),
-         svg(R"(<g id="a"><use href="#a"/></g>)"), R"(<!DOCTYPE svg [<!ENTITY a "b">]>)" + svg(""), svg(zigzag(3000)),
-         svg(text(2000)), svg("<text>" + std::string(240000, 'w') + "</text>"),
-         svg("<g stroke-dasharray='0.01'>" + zigzag(100) + "</g>"),
-         svg(R"(<g style="stroke-dasharray: 0.01"><circle r="4"/><circle r="3"/><circle r="2"/><circle r="1"/></g>)")}) {
+    for (const std::string& picture :
+         {svg(uses), svg(R"(<filter id="f"><feTurbulence numOctaves="2000000000"/></filter>)"),
+          svg(R"-(<g style="FILTER:blur(900px)"/>)-"), svg(R"(<image href="data:image/png;base64,AAAA"/>)"),
+          svg(R"(<g id="a"><use href="#a"/></g>)"), R"(<!DOCTYPE svg [<!ENTITY a "b">]>)" + svg(""), svg(zigzag(3000)),
+          svg(text(2000)), svg("<text>" + std::string(240000, 'w') + "</text>"),
+          svg("<g stroke-dasharray='0.01'>" + zigzag(100) + "</g>"),
+          svg(R"(<g style="stroke-dasharray: 0.01"><circle r="4"/><circle r="3"/><circle r="2"/><circle r="1"/></g>)"),
+          // What another encoding, or a NUL that ends the text early, would hide from the check.
+          R"(<?xml version="1.0" encoding="UTF-7"?><!-- utf-8 -->)" + svg("+ADw-g/+AD4-"),
+          R"(<?xml version="1.0" encoding='utf-8 '?>)" + svg(""), svg(std::string("<g/>\0<g/>", 9))}) {
         EXPECT_THROW(ClipLibrary::fromFiles({{"a.svg", picture}})->picture("a"), AssetError) << picture;
     }
     EXPECT_THAT(

@@ -133,11 +133,15 @@ TEST(StoreTest, AReadTakesWhatIsOnItsWayToTheDiskWithoutWaiting) {
         ASSERT_TRUE(disk.waitUntilHeld());
         store.write("b", {{"n", 3}});
         store.writeLater("c", {{"n", 4}});
-        EXPECT_EQ(store.read("a", anything), (Json{{"n", 2}}));
-        EXPECT_EQ(store.read("b", anything), (Json{{"n", 3}}));
-        EXPECT_EQ(store.read("c", anything), (Json{{"n", 4}}));
-        EXPECT_TRUE(store.read("d", anything).is_null());
+        // Read beside the test, so that a read that waits for the disk fails it instead of holding it forever.
+        auto read = std::async(std::launch::async, [&] {
+            return std::vector{store.read("a", anything), store.read("b", anything), store.read("c", anything),
+                               store.read("d", anything)};
+        });
+        const bool waited = read.wait_for(10s) != std::future_status::ready;
         disk.release();
+        ASSERT_FALSE(waited) << "a read waited for the disk";
+        EXPECT_THAT(read.get(), ElementsAre(Json{{"n", 2}}, Json{{"n", 3}}, Json{{"n", 4}}, nullptr));
     }
     Store store(folder.path());
     EXPECT_EQ(store.read("a", anything), (Json{{"n", 2}}));
@@ -205,6 +209,57 @@ TEST(StoreTest, ADamagedRecordIsSetAsideBesideTheEarlierOnesAndTheOldestGoFirst)
     EXPECT_EQ(kept, (std::map<std::string, std::string>{{"a.json.2.damaged", "damage 2"},
                                                         {"a.json.3.damaged", "damage 3"},
                                                         {"a.json.4.damaged", "damage 4"}}));
+}
+
+TEST(StoreTest, ALinkInPlaceOfARecordIsSetAsideUnreadAndWhatItLeadsToIsLeftAsItWas) {
+    const Rig rig;
+    const TempFolder folder;
+    const TempFolder elsewhere;
+    for (const std::string name : {"a", "b"}) replaceFile(elsewhere.path() / (name + ".json"), R"({"n":1})");
+    fs::create_symlink(elsewhere.path() / "a.json", folder.path() / "a.json");
+    fs::create_symlink(elsewhere.path() / "none.json", folder.path() / "dangling.json");
+    fs::create_symlink(elsewhere.path() / "b.json", folder.path() / "b.json");
+    Store store(folder.path());
+    EXPECT_TRUE(store.read("a", anything).is_null());
+    EXPECT_TRUE(store.read("dangling", anything).is_null());
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "a.json.1.damaged"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "dangling.json.1.damaged"));
+    store.write("b", {{"n", 2}});
+    store.flush();
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "b.json"));
+    EXPECT_EQ(onDisk(folder.path(), "b"), (Json{{"n", 2}}));
+    EXPECT_EQ(onDisk(elsewhere.path(), "a"), (Json{{"n", 1}}));
+    EXPECT_EQ(onDisk(elsewhere.path(), "b"), (Json{{"n", 1}}));
+}
+
+TEST(StoreTest, AStoreThatDoesNotKeepItsRecordsReadsThemAndChangesNothingOnDisk) {
+    const Rig rig;
+    const TempFolder folder;
+    replaceFile(folder.path() / "a.json", R"({"n":1})");
+    replaceFile(folder.path() / "damaged.json", "damaged");
+    replaceFile(folder.path() / "left.json.1-1.tmp", "left by a killed game");
+    const auto files = [&] {
+        std::map<std::string, std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            found[entry.path().filename().string()] = readFile(entry.path()).value_or("");
+        return found;
+    };
+    const auto before = files();
+    {
+        Store store(folder.path(), false);
+        EXPECT_EQ(store.read("a", anything), (Json{{"n", 1}}));
+        EXPECT_TRUE(store.read("damaged", anything).is_null());
+        store.write("a", {{"n", 2}});
+        store.write("b", {{"n", 3}});
+        store.writeLater("c", {{"n", 4}});
+        store.flush();
+        EXPECT_EQ(store.read("a", anything), (Json{{"n", 2}}));
+        EXPECT_EQ(store.read("b", anything), (Json{{"n", 3}}));
+        EXPECT_EQ(store.read("c", anything), (Json{{"n", 4}}));
+        EXPECT_EQ(files(), before);
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(rig.countTraced("cannot write"), 0);
 }
 
 } // namespace

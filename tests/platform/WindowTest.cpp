@@ -1,9 +1,14 @@
 #include "platform/window/Window.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/outside/Painters.h"
+#include "platform/outside/Picture.h"
 #include "platform/window/GpuPainter.h"
+#include "support/Painters.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace wok::test {
 namespace {
@@ -311,6 +316,48 @@ TEST(WindowTest, WhatAnOpaquePictureHidesIsLeftUnpaintedAndAllAroundItShows) {
     }
 }
 
+TEST(WindowTest, WhereTheScreenReachesPastABackdropItsEdgesAreDrawnOut) {
+    Window window({.size = {100, 100}, .offscreen = true});
+    Rig rig({.width = 100, .height = 100});
+    // Green, with a red and a blue half on its left edge and a yellow right edge.
+    Node& wall = stage().add(art::svg("wall", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"
+        data-opaque="true" data-backdrop="true"><path d="M0 0H40V40H0Z" fill="#00FF00"/>
+        <path d="M0 0H1V20H0Z" fill="red"/><path d="M0 20H1V40H0Z" fill="blue"/>
+        <path d="M39 0H40V40H39Z" fill="yellow"/></svg>)"));
+    constexpr Rgb kRed = 0xFF0000;
+    constexpr Rgb kBlue = 0x0000FF;
+    constexpr Rgb kGreen = 0x00FF00;
+    constexpr Rgb kYellow = 0xFFFF00;
+    struct Case {
+        double scaleX;
+        std::vector<std::pair<Point, Rgb>> shown;
+    };
+    // Mirrored, its left edge lies on the right.
+    for (const auto& [scaleX, shown] :
+         {Case{1,
+               {{{5, 35}, kRed},
+                {{5, 65}, kBlue},
+                {{2, 2}, kRed},
+                {{2, 97}, kBlue},
+                {{50, 5}, kGreen},
+                {{50, 95}, kGreen},
+                {{95, 50}, kYellow},
+                {{97, 2}, kYellow},
+                {{30, 40}, kRed}}},
+          Case{-1, {{{95, 35}, kRed}, {{95, 65}, kBlue}, {{5, 50}, kYellow}, {{50, 5}, kGreen}}}}) {
+        wall.setPosition({scaleX > 0 ? 30.0 : 70.0, 30});
+        wall.scaleX = scaleX;
+        ASSERT_TRUE(window.draw());
+        for (const Pixels& painted : {window.readPixels({100, 100}), Rig::screenshot()}) {
+            for (const auto& [at, color] : shown) {
+                EXPECT_EQ(painted.at(int(at.x), int(at.y)), 0xFF000000 | color) << scaleX << " " << at.x << "," << at.y;
+            }
+        }
+        // Also where only a part of the screen beside the picture is painted.
+        EXPECT_EQ(drawToPixels(stage(), {0, 50, 10, 10}).at(5, 5), 0xFF000000 | (scaleX > 0 ? kBlue : kYellow));
+    }
+}
+
 /// A picture from outside that a worker paints red only once the test lets it.
 class HeldPicture : public Artwork {
 public:
@@ -328,6 +375,10 @@ public:
     void awaitWorker() const {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return taken_; });
+    }
+    bool taken() const {
+        const std::lock_guard lock(mutex_);
+        return taken_;
     }
     /// False if the picture had to let itself go.
     bool release() {
@@ -372,6 +423,54 @@ TEST(WindowTest, APictureFromOutsideShowsWhenReadyIsGivenUpWhenSlowAndHoldsUpNei
     EXPECT_EQ(rig.countTraced("left out"), 1);
     window.reset();
     EXPECT_TRUE(slow->release()) << "the exit waited for the picture";
+}
+
+TEST(WindowTest, APictureFromOutsideHasItsTimeFromWhenItsPaintingBegins) {
+    std::optional<Window> window(std::in_place, WindowOptions{.size = {100, 50}, .offscreen = true});
+    Rig rig({.width = 100, .height = 50});
+    rig.afterFrame = [&] { window->draw(); };
+    // One more than there are painters: the last waits for a worker.
+    std::vector<std::shared_ptr<HeldPicture>> held;
+    for (int i = 0; i <= outside::kMostPainters; ++i) stage().add(held.emplace_back(std::make_shared<HeldPicture>()));
+    rig.frame();
+    ASSERT_TRUE(
+        rig.waitFor([&] { return std::ranges::count_if(held, &HeldPicture::taken) == outside::kMostPainters; }));
+    const auto waiting = std::ranges::find_if_not(held, &HeldPicture::taken);
+    rig.run(2.1);
+    ASSERT_EQ(rig.countTraced("left out"), outside::kMostPainters);
+    for (const auto& picture : held) {
+        if (picture != *waiting) picture->release();
+    }
+    (*waiting)->awaitWorker();
+    rig.run(1.9);
+    EXPECT_EQ(rig.countTraced("left out"), outside::kMostPainters) << "the one that waited was given its own time";
+    (*waiting)->release();
+    window.reset();
+}
+
+TEST(WindowTest, APictureFromOutsideThatFoundNoPainterFreeIsAskedForAgain) {
+    std::optional<Window> window(std::in_place, WindowOptions{.size = {100, 50}, .offscreen = true});
+    Rig rig({.width = 100, .height = 50});
+    rig.afterFrame = [&] { window->draw(); };
+    const Art red = outside::picture("red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 50">
+        <rect width="50" height="50" fill="red"/></svg>)");
+    // The painters are busy until their own limit of time ends them.
+    std::array<outside::Painting, outside::kMostPainters> paintings;
+    std::vector<std::future<void>> busy;
+    for (outside::Painting& painting : paintings) {
+        busy.push_back(std::async(std::launch::async, [&painting] {
+            EXPECT_THROW(outside::paint(test::endlessPicture(), 500, 500, {0, 0, 500, 500}, painting), AssetError);
+        }));
+    }
+    ASSERT_TRUE(rig.waitFor([] { return test::livePainters().size() == outside::kMostPainters; }));
+
+    stage().add(red);
+    rig.run(2.1);
+    ASSERT_EQ(rig.countTraced("left out"), 0);
+    for (std::future<void>& painter : busy) painter.wait();
+    EXPECT_TRUE(rig.waitFor([&] {
+        return window->readPixels({100, 50}).at(25, 25) == 0xFFFF0000;
+    })) << testing::PrintToString(rig.traced);
 }
 
 /// Two painters on one GL renderer without a display, and one texture cache: one paints what changed, straight onto
@@ -438,8 +537,8 @@ private:
 class PaintingWhatChanged : public testing::TestWithParam<bool> {};
 
 TEST_P(PaintingWhatChanged, LooksLikePaintingAllThroughADish) {
-    // Not of the canvas's shape, so that the bars around it are painted too.
-    constexpr PixelSize kScreen{640, 400};
+    // Wider than the backgrounds reach, so that their edges drawn out are painted too.
+    constexpr PixelSize kScreen{960, 300};
     TwoPainters painters(kScreen, GetParam());
     Rig rig({.width = kScreen.width, .height = kScreen.height, .orders = {1}});
     rig.launch();

@@ -1,5 +1,6 @@
 // Pictures from a hostile host, in the real game with a window: painted apart and at the size of their tiles, none
 // takes the game's memory or time, or holds up the others.
+#include "platform/core/Files.h"
 #include "platform/display/DrawList.h"
 #include "platform/window/Window.h"
 #include "services/ExternalResManager.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace wok::test {
@@ -29,6 +31,16 @@ std::vector<std::string> hostileNames() {
     return names;
 }
 
+/// Starts the game and waits for the promotion column.
+bool startAtTheColumn(Rig& rig) {
+    rig.launch();
+    if (!rig.waitFor([] { return Rig::showing("LoadingLogoClip"); })) return false;
+    stage().children().front()->dispatch("LoadCompleted");
+    if (!rig.waitFor([] { return ExternalResManager::getInstance().isResReady; })) return false;
+    rig.frame();
+    return true;
+}
+
 class HostileHost : public testing::TestWithParam<std::string> {};
 
 /// Each of them in place of the first thumb, the one on top of the column.
@@ -38,11 +50,7 @@ TEST_P(HostileHost, ABadPictureLeavesTheOtherTilesShownAndTheGameWhole) {
     host.serveFirstThumb(StandInHost::hostilePictures().at(GetParam()));
     Window window({.size = kScreen, .offscreen = true});
     Rig rig({.width = kScreen.width, .height = kScreen.height, .settings = host.settings()});
-    rig.launch();
-    ASSERT_TRUE(rig.waitFor([] { return Rig::showing("LoadingLogoClip"); }));
-    stage().children().front()->dispatch("LoadCompleted");
-    ASSERT_TRUE(rig.waitFor([] { return ExternalResManager::getInstance().isResReady; }));
-    rig.frame();
+    ASSERT_TRUE(startAtTheColumn(rig));
     const auto& tiles = CrossPromo::getInstance().child("cpItemsLayer").children();
     ASSERT_EQ(tiles.size(), 4);
     EXPECT_FALSE(Rig::spotOn(*tiles[1])) << "until its picture is painted, a tile takes no touch";
@@ -77,6 +85,7 @@ TEST_P(HostileHost, ABadPictureLeavesTheOtherTilesShownAndTheGameWhole) {
         window.draw();
         return showsGoodTiles();
     })) << testing::PrintToString(rig.traced);
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(Rig::spotOn(*tiles[i])) << "once painted, a tile takes touches " << i;
     // While the bad one was painted, far below what any of them takes when painted at its own word (1 to 5 GB). The
     // game's own pictures, which a rig paints faster than a screen shows them, take more later; the sanitizers add
     // their own share.
@@ -90,6 +99,32 @@ TEST_P(HostileHost, ABadPictureLeavesTheOtherTilesShownAndTheGameWhole) {
     EXPECT_LE(leftOut, 1);
     EXPECT_TRUE(leftOut == 0 || !Rig::spotOn(*tiles[0])) << "a tile whose picture was left out takes no touch";
     EXPECT_TRUE(showsGoodTiles());
+}
+
+/// Painted at the size of its tile, far below its own.
+TEST(WindowTest, ALargePictureFromOutsideTakesTouchesWhereItShows) {
+    constexpr PixelSize kScreen{960, 540};
+    Pixels disc(1024, 1024);
+    for (int y = 0; y < disc.height; ++y) {
+        for (int x = 0; x < disc.width; ++x) {
+            if (std::hypot(x - 512, y - 512) < 500)
+                disc.data[static_cast<std::size_t>(y) * disc.width + x] = 0xFFFF8800;
+        }
+    }
+    const TempFolder folder;
+    ASSERT_TRUE(disc.savePng(folder.path() / "disc.png"));
+    StandInHost host;
+    host.serveFirstThumb(readFile(folder.path() / "disc.png").value());
+    Window window({.size = kScreen, .offscreen = true});
+    Rig rig({.width = kScreen.width, .height = kScreen.height, .settings = host.settings()});
+    ASSERT_TRUE(startAtTheColumn(rig));
+    const Node& tile = *CrossPromo::getInstance().child("cpItemsLayer").children().front();
+    ASSERT_TRUE(rig.waitFor([&] {
+        window.draw();
+        return Rig::spotOn(tile).has_value();
+    }));
+    rig.tap(tile);
+    EXPECT_EQ(rig.outside->opened.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowTest, HostileHost, testing::ValuesIn(hostileNames()),

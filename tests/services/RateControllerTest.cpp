@@ -14,6 +14,8 @@ using testing::ElementsAre;
 
 constexpr int kTwoDays = 2 * 24 * 3600;
 
+int brightness(std::uint32_t pixel) { return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF); }
+
 bool asks() {
     RateController::getInstance().show();
     return Rig::showing("Alert");
@@ -39,9 +41,12 @@ TEST(RateController, AChildWhoIgnoresThePromptPlaysOnAndIsAskedAfterTheNextDish)
         rig.run(2);
         ASSERT_TRUE(Rig::showing("Alert"));
         ASSERT_TRUE(Rig::showing("moneyView"));
+        const Point floor = Rig::toStage({120, 1040});
+        const int dimmed = brightness(Rig::screenshot().at(floor.x, floor.y));
         rig.tap(*Rig::showing("moneyView"));
         EXPECT_FALSE(Rig::showing("moneyView"));
         EXPECT_FALSE(Rig::showing("Alert"));
+        EXPECT_GT(brightness(Rig::screenshot().at(floor.x, floor.y)), dimmed + 60) << "the game was dimmed behind it";
     }
     EXPECT_TRUE(rig.stored("rate").is_null());
     EXPECT_TRUE(rig.outside->opened.empty());

@@ -362,7 +362,7 @@ TEST(ParentCheck, OnlyTheRightSumOpensTheGate) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST(CrossPromo, TheHomeButtonComesTwoSecondsAfterTheLastRequestAndLeavesAtOnce) {
+TEST(CrossPromo, TheHomeButtonComesTwoSecondsAfterTheLastRequestAndLeavesWithinASecond) {
     Rig rig({.width = 2048, .height = 1536});
     rig.startServices();
     auto& overlay = CrossPromo::getInstance();
@@ -373,7 +373,7 @@ TEST(CrossPromo, TheHomeButtonComesTwoSecondsAfterTheLastRequestAndLeavesAtOnce)
         rig.run(seconds);
         return Rig::spotOn(overlay.child("btnHome")).has_value();
     };
-    EXPECT_FALSE(after(false, 0.5));
+    EXPECT_FALSE(after(false, 1.05));
     EXPECT_FALSE(after(true, 1));
     EXPECT_FALSE(after(false, 3));
     EXPECT_FALSE(after(true, 1));

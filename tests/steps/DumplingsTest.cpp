@@ -31,13 +31,11 @@ struct DumplingsTest : testing::Test {
 };
 
 TEST_F(DumplingsTest, TheJuiceColoursEverythingFromTheDoughToTheTable) {
-    const std::pair<const char*, const char*> coloured[] = {{"JiaoZiStep3", "mianTuanS"},
-                                                            {"JiaoZiStep3", "t6"},
-                                                            {"JiaoZiStep3", "pi"},
-                                                            {"JiaoZiStep6", "pi"},
-                                                            {"JiaoZiStep6", "jiaoZi"},
-                                                            {"JiaoZiStep7", "tools.jiaoZi"},
-                                                            {"JiaoZiStep8", "productView.jiaoZi"}};
+    const std::pair<const char*, const char*> coloured[] = {
+        {"JiaoZiStep3", "mianTuanS"},    {"JiaoZiStep3", "t6"},
+        {"JiaoZiStep3", "pi"},           {"JiaoZiStep6", "pi"},
+        {"JiaoZiStep6", "jiaoZi"},       {"JiaoZiStep6", "mianBan.row.d5"},
+        {"JiaoZiStep7", "tools.jiaoZi"}, {"JiaoZiStep8", "productView.jiaoZi"}};
     for (const auto& [step, part] : coloured) {
         player.playUntil([&, &step = step, &part = part] { return Player::place() == step && view().find(part); });
         EXPECT_EQ(view().clip(part).currentFrame(), SweetPotato) << step << " " << part;
@@ -130,6 +128,25 @@ TEST_F(DumplingHandWorkTest, EachDumplingTakesOneSpoonfulHoweverManyFingersTapTh
         rig.run(4.2);
     }
     EXPECT_EQ(rig.sounds.count("FX_COMPLETE"), 1);
+}
+
+TEST_F(DumplingHandWorkTest, EachFinishedDumplingStaysOnTheBoardInARow) {
+    Clip& view = start<JiaoZiStep6>("JiaoZiStep6");
+    const Point bowl = *Rig::spotOn(view.child("tools"));
+    const Node& row = view.child("mianBan.row");
+    const auto lined = [&] {
+        return std::ranges::count_if(row.children(), [](auto& place) { return place->visible; });
+    };
+    for (int dumpling = 1; dumpling <= 6; ++dumpling) {
+        rig.tap(bowl);
+        rig.run(4.2);
+        // The sixth stays where it was folded.
+        EXPECT_EQ(lined(), std::min(dumpling, 5));
+        EXPECT_EQ(view.child("jiaoZi").visible, dumpling == 6);
+    }
+    const Node& last = row.child("d5");
+    EXPECT_EQ(view.child("jiaoZi").scaleX, 1);
+    EXPECT_GT(view.child("jiaoZi").x - view.globalToLocal(last.localToGlobal({})).x, 300);
 }
 
 } // namespace

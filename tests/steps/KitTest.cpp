@@ -1,3 +1,4 @@
+#include "effect/ParticleSystem.h"
 #include "steps/kit/StepNames.h"
 #include "support/Player.h"
 
@@ -49,6 +50,65 @@ TEST_F(KitTest, APourAddsUpOverHoldsAndOnlyInsideItsZone) {
     EXPECT_EQ(rig.sounds.count("SD_KAI_SHI_CHAO_CAI_en"), 1);
 }
 
+/// Where the falling stream of the latest pour ends, in stage coordinates: the lowest of the drops that fall in line
+/// under the newest one, which has just left the spout. Those that left it where it was before fall elsewhere.
+std::optional<Point> streamEnd(const Node& stepView) {
+    const auto& children = stepView.children();
+    const auto pour = std::ranges::find_if(children.rbegin(), children.rend(), [](const Ref<Node>& child) {
+        return dynamic_cast<const ParticleSystem*>(child.get()) != nullptr;
+    });
+    if (pour == children.rend()) return std::nullopt;
+    std::vector<Point> drops;
+    for (const Ref<Node>& drop : (*pour)->children()) {
+        if (drop->visible) drops.push_back((*pour)->localToGlobal(drop->position()));
+    }
+    if (drops.empty()) return std::nullopt;
+    const double spout = std::ranges::min(drops, {}, &Point::y).x;
+    std::optional<Point> lowest;
+    for (const Point drop : drops) {
+        if (std::abs(drop.x - spout) < 20 && (!lowest || drop.y > lowest->y)) lowest = drop;
+    }
+    return lowest;
+}
+
+TEST(PourTest, APuddleGrowsWholeFromWhereItsStreamLandsToItsPlace) {
+    Rig rig({.orders = {1}});
+    rig.launch();
+    Player player(rig);
+    player.playUntilShowing("GBJDStep2");
+    Clip& view = *Player::step();
+    const Point home = view.child("productView.cu").position();
+    struct Seen {
+        double scale;
+        double alpha;
+        Rect bounds;
+        Point stream;
+    };
+    std::vector<Seen> seen;
+    rig.afterFrame = [&] {
+        const Node& vinegar = view.child("productView.cu");
+        const std::optional<Point> stream = streamEnd(view);
+        const bool showsInPart = vinegar.alpha > 0 && vinegar.scaleX > 0 && (vinegar.alpha < 1 || vinegar.scaleX < 1);
+        if (showsInPart && stream) {
+            seen.push_back({vinegar.scaleX, vinegar.alpha, vinegar.globalBounds(), *stream});
+        }
+    };
+    player.playUntilStep("GBJDStep2", STEP_JIANG_YOU);
+    rig.afterFrame = {};
+
+    ASSERT_GT(seen.size(), 20) << "from the landing of the stream to the end of the pour";
+    for (const Seen& frame : seen) {
+        SCOPED_TRACE(testing::Message() << "at a scale of " << frame.scale);
+        EXPECT_EQ(frame.alpha, 1) << "no puddle fades in at its full size";
+        // Its drawn box, and a little for the splash at the stream's foot.
+        EXPECT_TRUE(frame.bounds.grown(30).contains(frame.stream)) << "the stream lands in it";
+    }
+    EXPECT_LT(seen.front().scale, 0.1) << "it starts small";
+    const Node& vinegar = view.child("productView.cu");
+    EXPECT_EQ(vinegar.scaleX, 1);
+    EXPECT_EQ(vinegar.position(), home);
+}
+
 TEST_F(KitTest, TheSpatulaCountsOnlyWhileItMovesAndTheAngleReachesTheSeasoning) {
     player.playUntilStep("MPDFStep2", STEP_JIAO_BAN1);
     EXPECT_TRUE(part("shao").visible) << "the spatula comes in as its row begins";
@@ -76,6 +136,25 @@ TEST_F(KitTest, TheSpatulaCountsOnlyWhileItMovesAndTheAngleReachesTheSeasoning) 
     player.playUntilShowing("MPDFStep3");
     EXPECT_NE(angle, 0);
     EXPECT_DOUBLE_EQ(part("productView").rotation, angle);
+}
+
+TEST_F(KitTest, TheTrayComesBackWholeRatherThanFadingInAtTheScreensEdge) {
+    double lastX = part("tools").x;
+    int framesComingIn = 0;
+    double faintest = 1;
+    rig.afterFrame = [&] {
+        const Clip* step = Player::step();
+        if (!step || step->symbol() != "MPDFStep2") return;
+        const Node& tray = step->child("tools");
+        const bool comingIn = std::exchange(lastX, tray.x) > tray.x;
+        if (!comingIn || !Rig::shows(tray) || !tray.globalBounds().intersects(stage().area())) return;
+        ++framesComingIn;
+        faintest = std::min(faintest, tray.alpha);
+    };
+    player.playUntilShowing("MPDFStep3");
+    rig.afterFrame = {};
+    EXPECT_GT(framesComingIn, 10);
+    EXPECT_EQ(faintest, 1);
 }
 
 TEST_F(KitTest, TheTraceNamesEachRowOfTheRecipeAsItBegins) {

@@ -45,6 +45,27 @@ TEST(Hall, AVisitRunsFromTheWelcomeToTheNextCustomerInBothLanguages) {
     }
 }
 
+TEST(Hall, TheEmptyPlateIsCarriedOutOfSightWholeAndTheTableIsLaidAgainForTheNextCustomer) {
+    FrontDoor game;
+    game.player.playUntilShowing("Hall");
+    Clip& table = FrontDoor::node("Hall").clip("books");
+    const Point home = table.position();
+    game.player.playUntil([&] { return game.rig.countTraced("调料") > 0; });
+    ASSERT_GT(table.currentFrame(), 1);
+    for (int frame = 0; frame < 60 && table.alpha > 0; ++frame) {
+        EXPECT_TRUE(table.alpha == 1 || !table.globalBounds().intersects(stage().area())) << "frame " << frame;
+        game.rig.frame();
+    }
+    EXPECT_EQ(table.alpha, 0);
+    EXPECT_GT(table.x, home.x);
+
+    game.player.playUntil([&] { return game.customersCalled() > 1; });
+    game.rig.run(0.6);
+    EXPECT_EQ(table.position(), home);
+    EXPECT_EQ(table.currentFrame(), 1);
+    EXPECT_EQ(table.alpha, 1);
+}
+
 TEST(Hall, ACustomerWhoComplainsOfTheSeasoningStillPays) {
     constexpr int kChiliBottle = 5;
     FrontDoor game({}, {.overdo = kChiliBottle});

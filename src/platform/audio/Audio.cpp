@@ -2,7 +2,10 @@
 
 #include "platform/Runtime.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace wok {
@@ -19,21 +22,24 @@ double littleEndian(std::string_view bytes) {
 /// The sample count of the file's last page over the rate of its first: opening a decoder would take most of a frame's
 /// time for logic.
 std::optional<double> lengthOfOgg(const std::filesystem::path& file) {
-    constexpr std::streamoff kHeadBytes = 58;
-    constexpr std::streamoff kLargestPage = 65307;
+    constexpr off_t kHeadBytes = 58;
+    constexpr off_t kLargestPage = 65307;
     constexpr std::size_t kCodecAt = 29;
     constexpr std::size_t kRateAt = 40;
     constexpr std::size_t kSampleCountAt = 6;
 
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in.tellg();
-    if (size < kHeadBytes) return std::nullopt;
+    // Closed on exec, so that no program that the game starts holds it.
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const off_t size = lseek(fd, 0, SEEK_END);
     std::string head(kHeadBytes, 0);
-    std::string tail(std::min(size, kLargestPage), 0);
-    in.seekg(0).read(head.data(), kHeadBytes).seekg(size - std::ssize(tail)).read(tail.data(), std::ssize(tail));
+    std::string tail(std::clamp<off_t>(size, 0, kLargestPage), 0);
+    const bool read = size >= kHeadBytes && pread(fd, head.data(), head.size(), 0) == kHeadBytes &&
+                      pread(fd, tail.data(), tail.size(), size - std::ssize(tail)) == std::ssize(tail);
+    close(fd);
     const std::size_t page = tail.rfind(std::string_view("OggS\0", 5));
     const double rate = littleEndian(head.substr(kRateAt, 4));
-    if (!in || !head.substr(kCodecAt).starts_with("vorbis") || rate == 0 || page == std::string::npos ||
+    if (!read || !head.substr(kCodecAt).starts_with("vorbis") || rate == 0 || page == std::string::npos ||
         page + kSampleCountAt > tail.size())
         return std::nullopt;
     return 1000 * (littleEndian(tail.substr(page + kSampleCountAt, 8)) / rate);

@@ -16,6 +16,12 @@ namespace wok {
 
 namespace {
 
+/// Closed on exec, so that no program that the game starts holds it; null if it cannot be opened.
+SDL_RWops* reading(const std::filesystem::path& file) {
+    std::FILE* opened = std::fopen(file.c_str(), "rbe");
+    return opened ? SDL_RWFromFP(opened, SDL_TRUE) : nullptr;
+}
+
 constexpr int kRate = Soundtrack::kRate;
 constexpr int kBytesPerSample = 4; // 16 bits, stereo
 constexpr int kBufferSamples = 1024;
@@ -42,7 +48,7 @@ public:
     void play(SoundId id, const std::filesystem::path& file, const PlayOptions& options) override {
         const int repeats = options.plays - 1;
         if (options.isMusic) {
-            music_.reset(Mix_LoadMUS(file.c_str()));
+            music_.reset(Mix_LoadMUS_RW(reading(file), 1));
             musicId_ = id;
             setVolume(id, options.volume);
             if (music_) Mix_PlayMusic(music_.get(), repeats);
@@ -106,7 +112,7 @@ private:
     std::shared_ptr<Mix_Chunk> load(const std::filesystem::path& file) const {
         const auto recent = std::ranges::find(channels_, file, &Channel::file);
         if (recent != channels_.end()) return recent->samples;
-        return {Mix_LoadWAV(file.c_str()), Mix_FreeChunk};
+        return {Mix_LoadWAV_RW(reading(file), 1), Mix_FreeChunk};
     }
 
     std::array<Channel, kChannels> channels_;

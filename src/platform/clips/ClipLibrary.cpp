@@ -2,8 +2,8 @@
 
 #include "platform/Runtime.h"
 #include "platform/core/Files.h"
-#include "platform/display/ForeignPictures.h"
 #include "platform/display/TextField.h"
+#include "platform/outside/Picture.h"
 
 namespace wok {
 
@@ -35,7 +35,7 @@ Ref<ClipLibrary> ClipLibrary::fromFolder(const fs::path& assets) {
     return library;
 }
 
-Ref<ClipLibrary> ClipLibrary::fromFiles(const Files& files) {
+Ref<ClipLibrary> ClipLibrary::fromFiles(const Files& files, const std::stop_token& stop) {
     constexpr std::string_view kPictures = "pictures/";
     auto library = std::make_shared<ClipLibrary>();
     for (const auto& [name, content] : files) {
@@ -46,7 +46,7 @@ Ref<ClipLibrary> ClipLibrary::fromFiles(const Files& files) {
             if (symbol.starts_with(kPictures)) symbol.erase(0, kPictures.size());
             // One bad picture leaves the rest of the pack in use.
             try {
-                library->pictures_[symbol] = readForeignPicture(name, content);
+                library->pictures_[symbol] = outside::picture(name, content, stop);
             } catch (const AssetError& fault) {
                 library->refused_[symbol] = fault.what();
             }

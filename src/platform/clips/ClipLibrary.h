@@ -3,6 +3,8 @@
 
 #include "platform/clips/Clip.h"
 
+#include <stop_token>
+
 namespace wok {
 
 /// Everything here throws AssetError for what is missing or broken. Clips keep their library alive.
@@ -13,8 +15,9 @@ public:
 
     /// Reads every clip under `assets`/clips; pictures are read from `assets`/pictures when first used.
     static Ref<ClipLibrary> fromFolder(const std::filesystem::path& assets);
-    /// Takes the files as data only: their names never become paths and their pictures can refer to nothing.
-    static Ref<ClipLibrary> fromFiles(const Files& files);
+    /// Takes the files as data only: their names never become paths and their pictures can refer to nothing. Once
+    /// `stop` is requested, no more of its pictures are measured.
+    static Ref<ClipLibrary> fromFiles(const Files& files, const std::stop_token& stop = {});
 
     /// Clips of this name, or with `class=` this name, are made as a T, whose constructor takes a ClipSource.
     template <class T> void bind(const std::string& className) {

@@ -1,12 +1,14 @@
 #include "platform/core/Files.h"
 
+#include "platform/core/Descriptors.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 namespace wok {
 
@@ -31,16 +33,6 @@ int createTemporary(const fs::path& file, fs::path& temporary) {
     return -1;
 }
 
-bool writeWhole(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 /// So that the new name survives a power cut. Some file systems cannot sync a folder; the file is in place all the
 /// same.
 void syncFolder(const fs::path& folder) {
@@ -52,14 +44,27 @@ void syncFolder(const fs::path& folder) {
 
 } // namespace
 
-std::optional<std::string> readFile(const fs::path& file, std::uintmax_t sizeLimit) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > sizeLimit || error) return std::nullopt;
-    const std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::move(content).str();
+std::optional<std::string> readFile(const fs::path& file, std::uintmax_t sizeLimit, Links links) {
+    // Never a pipe or a device, which could block or have no end.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::refused ? O_NOFOLLOW : 0));
+    if (fd < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> content;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && std::uintmax_t(status.st_size) <= sizeLimit)
+        content.emplace();
+    // To its end, which lies beyond the size that the system gives for some, as those of processes.
+    constexpr std::size_t kPiece = 64 << 10;
+    while (content) {
+        const std::size_t size = content->size();
+        content->resize(size + kPiece);
+        const ssize_t got = ::read(fd, content->data() + size, kPiece);
+        content->resize(size + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || content->size() > sizeLimit) content.reset();
+        if (got <= 0) break;
+    }
+    ::close(fd);
+    return content;
 }
 
 std::error_code replaceFile(const fs::path& file, std::string_view content, const std::function<bool()>& stillWanted) {
@@ -68,7 +73,7 @@ std::error_code replaceFile(const fs::path& file, std::string_view content, cons
     fs::path temporary;
     const int fd = createTemporary(file, temporary);
     if (fd < 0) return lastError();
-    if (!writeWhole(fd, content) || ::fsync(fd) != 0) error = lastError();
+    if (!writeWhole(fd, content.data(), content.size()) || ::fsync(fd) != 0) error = lastError();
     if (::close(fd) != 0 && !error) error = lastError();
     if (!error && stillWanted && !stillWanted()) error = std::make_error_code(std::errc::operation_canceled);
     if (!error && ::rename(temporary.c_str(), file.c_str()) == 0) {

@@ -91,7 +91,7 @@ private:
 
 } // namespace
 
-Raster Artwork::rasterise(double scale, double blur) const {
+Raster Artwork::rasterise(double scale, double blur, outside::Painting* painting) const {
     constexpr double kBlurSpread = 1.5;
     Rect area = bounds().grown(blur * kBlurSpread);
     if (area.empty() || !std::isfinite(area.width * area.height)) return {};
@@ -108,7 +108,8 @@ Raster Artwork::rasterise(double scale, double blur) const {
         const Context cr = contextOf(raster.pixels);
         cairo_scale(cr.get(), size.x / area.width, size.y / area.height);
         cairo_translate(cr.get(), -area.x, -area.y);
-        paint(cr.get());
+        if (painting) paintApart(cr.get(), *painting);
+        else paint(cr.get());
     }
     raster.pixels.blur(static_cast<int>(std::lround(blur * scale)));
     return raster;
@@ -160,8 +161,15 @@ bool Artwork::covers(Point p) const {
 }
 
 void Artwork::learnCoverage(const Raster& raster) const {
-    if (opaque() || raster.pixels.width < kCoverageScale * raster.area.width || knownCoverage()) return;
-    keepCoverage(std::make_shared<const Coverage>(raster));
+    if (opaque() || raster.pixels.width == 0) return;
+    // What came from outside is painted only at the size that it shows, which may be far below its own.
+    const double scale = raster.pixels.width / raster.area.width;
+    if (!fromOutside() && scale < kCoverageScale) return;
+    const std::shared_ptr<const Coverage> known = knownCoverage();
+    if (known && (!fromOutside() || known->cellsPerUnit >= std::min(scale, kCoverageScale))) return;
+    const auto made = std::make_shared<const Coverage>(raster);
+    const std::lock_guard lock(coverageMutex_);
+    if (!coverage_ || coverage_->cellsPerUnit < made->cellsPerUnit) coverage_ = made;
 }
 
 std::shared_ptr<const Artwork::Coverage> Artwork::knownCoverage() const {
@@ -173,6 +181,58 @@ std::shared_ptr<const Artwork::Coverage> Artwork::keepCoverage(std::shared_ptr<c
     const std::lock_guard lock(coverageMutex_);
     if (!coverage_) coverage_ = std::move(made);
     return coverage_;
+}
+
+namespace {
+
+/// Channels that differ by no more than this show as one colour along an edge.
+constexpr int kAlikeChannels = 3;
+
+Rgb unpremultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0) return 0;
+    const auto channel = [&](int shift) { return std::min(255U, ((pixel >> shift) & 0xFF) * 255 / alpha) << shift; };
+    return channel(16) | channel(8) | channel(0);
+}
+
+bool alike(Rgb a, Rgb b) {
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <=
+               kAlikeChannels;
+    });
+}
+
+/// The runs of one colour along a strip one unit deep, at a pixel a unit.
+std::vector<Edges::Run> runsAlong(const Artwork& art, const Rect& strip) {
+    Pixels pixels(static_cast<int>(std::ceil(strip.width)), static_cast<int>(std::ceil(strip.height)));
+    {
+        const Context cr = contextOf(pixels);
+        cairo_translate(cr.get(), -strip.x, -strip.y);
+        art.paint(cr.get());
+    }
+    // One row or one column: either way the pixels follow the edge.
+    std::vector<Edges::Run> runs;
+    for (std::size_t i = 0; i < pixels.data.size(); ++i) {
+        const Rgb color = unpremultiplied(pixels.data[i]);
+        const double at = static_cast<double>(i);
+        if (runs.empty() || !alike(runs.back().color, color)) runs.push_back({at, at + 1, color});
+        else runs.back().to = at + 1;
+    }
+    if (!runs.empty()) runs.back().to = std::max(strip.width, strip.height);
+    return runs;
+}
+
+} // namespace
+
+const Edges& Artwork::edges() const {
+    std::call_once(edgesPainted_, [this] {
+        const Rect b = bounds();
+        edges_ = {.left = runsAlong(*this, {b.x, b.y, 1, b.height}),
+                  .right = runsAlong(*this, {b.right() - 1, b.y, 1, b.height}),
+                  .top = runsAlong(*this, {b.x, b.y, b.width, 1}),
+                  .bottom = runsAlong(*this, {b.x, b.bottom() - 1, b.width, 1})};
+    });
+    return edges_;
 }
 
 Art art::rectangle(const Rect& rect, Fill fill, double cornerRadius) {

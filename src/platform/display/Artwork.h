@@ -15,6 +15,10 @@ struct _cairo; // NOLINT(bugprone-reserved-identifier): cairo's own name for its
 
 namespace wok {
 
+namespace outside {
+class Painting;
+}
+
 /// A picture, clip or named child is missing or broken; the message says which and where.
 struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -23,6 +27,17 @@ struct AssetError : std::runtime_error {
 struct Fill {
     Rgb color = 0;
     double alpha = 1;
+};
+
+/// The colours along the four edges of a backdrop, in runs of one colour: along the left and right edges from the top,
+/// along the top and bottom edges from the left, in units from the bounds' corner.
+struct Edges {
+    struct Run {
+        double from = 0;
+        double to = 0;
+        Rgb color = 0;
+    };
+    std::vector<Run> left, right, top, bottom;
 };
 
 /// An artwork as pixels, which cover `area` of the artwork's coordinates.
@@ -37,6 +52,8 @@ public:
 
     virtual Rect bounds() const = 0;
     virtual void paint(_cairo* cr) const = 0;
+    /// For what came from outside: painted as `painting` allows, which can give it up.
+    virtual void paintApart(_cairo* cr, outside::Painting& /*painting*/) const { paint(cr); }
     /// Whether it hides everything behind its bounds.
     virtual bool opaque() const { return false; }
     /// Set for a plain rectangle, which needs no texture.
@@ -45,15 +62,21 @@ public:
     virtual const Pixels* videoFrame() const { return nullptr; }
     /// Set for what came from outside, whose time to paint is only estimated: nobody waits for it.
     virtual bool fromOutside() const { return false; }
+    /// Set for a scene's background: wherever the screen reaches past its bounds, its edges are drawn straight out.
+    virtual bool backdrop() const { return false; }
+    /// Painted on the first call. Any thread.
+    const Edges& edges() const;
     /// Whether something is painted at the point. The first call paints the artwork, unless `learnCoverage` came
     /// first or it came from outside: that covers nothing until a worker has painted it.
     virtual bool covers(Point p) const;
     /// Takes what `covers` needs from an unblurred raster of the whole artwork that was made for another use, so that
-    /// a touch need not wait for painting. Any thread.
+    /// a touch need not wait for painting: one from outside at any scale that it is painted, the finest once. Any
+    /// thread.
     void learnCoverage(const Raster& raster) const;
 
-    /// At `scale` pixels per unit, or as near as the largest texture allows; `blur` is in units.
-    Raster rasterise(double scale, double blur = 0) const;
+    /// At `scale` pixels per unit, or as near as the largest texture allows; `blur` is in units. What came from
+    /// outside is painted as `painting` allows, if there is one.
+    Raster rasterise(double scale, double blur = 0, outside::Painting* painting = nullptr) const;
 
 private:
     /// The alpha of a coarse raster.
@@ -74,6 +97,8 @@ private:
 
     mutable std::mutex coverageMutex_;
     mutable std::shared_ptr<const Coverage> coverage_;
+    mutable std::once_flag edgesPainted_;
+    mutable Edges edges_;
 };
 
 using Art = std::shared_ptr<const Artwork>;

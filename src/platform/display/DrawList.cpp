@@ -83,13 +83,65 @@ private:
         const std::optional<Fill> fill = art->solid();
         if (fill && fill->alpha <= 0) return;
         const Rect box = op.matrix.apply(art->bounds().grown(2 * op.blur));
-        if (!box.intersects(op.area)) return;
         const bool upright = isUpright(op.matrix);
-        const bool hidesAll = depth_ == 0 && art->opaque() && op.alpha >= 1 && op.blur == 0 && upright &&
-                              box.contains(screen_.topLeft()) && box.grown(0.5).contains(screen_.bottomRight());
+        // A backdrop fills all the area, however little of it the picture itself reaches.
+        const bool reachesOut = art->backdrop() && upright && op.blur == 0 &&
+                                !(box.contains(op.area.topLeft()) && box.grown(0.5).contains(op.area.bottomRight()));
+        if (!reachesOut && !box.intersects(op.area)) return;
+        const bool hidesAll =
+            depth_ == 0 && art->opaque() && op.alpha >= 1 && op.blur == 0 && upright &&
+            (reachesOut || (box.contains(screen_.topLeft()) && box.grown(0.5).contains(screen_.bottomRight())));
         if (hidesAll) list.clear();
         op.art = art;
-        list.push_back(std::move(op));
+        if (reachesOut) drawEdgesOut(op);
+        if (box.intersects(op.area)) list.push_back(std::move(op));
+    }
+
+    /// Beneath a backdrop, its edges drawn straight out to the ends of the area.
+    void drawEdgesOut(const DrawOp& backdrop) {
+        // A pixel into the backdrop, which hides the band wherever it paints.
+        const double pixel = 1 / std::min(std::abs(backdrop.matrix.a), std::abs(backdrop.matrix.d));
+        constexpr double kFar = 1e9;
+        const Rect b = backdrop.art->bounds();
+        const Rect area = backdrop.matrix.inverse().apply(backdrop.area);
+        // In whole pixels, so that bands meet without a seam and no pixel's centre lies on the line between two.
+        const auto band = [&](const Rect& r, Rgb color) {
+            // Corners rather than the box, which is measured from its middle: a line that two bands share lands on
+            // the same pixel for both.
+            const auto pixelOf = [&](Point p) {
+                const Point on = backdrop.matrix.apply(p);
+                return Point{std::round(on.x), std::round(on.y)};
+            };
+            const Rect shown =
+                Rect::spanning(pixelOf(r.topLeft()), pixelOf(r.bottomRight())).intersection(backdrop.area);
+            if (shown.empty()) return;
+            DrawOp op = backdrop;
+            op.art = unitSquare();
+            op.matrix = Matrix{shown.width, 0, 0, shown.height, shown.x, shown.y};
+            op.tint = multiply(color, backdrop.tint);
+            list.push_back(std::move(op));
+        };
+        // Those along the left and right edges also fill the corners.
+        const auto side = [&](const std::vector<Edges::Run>& runs, double from, double to, bool down) {
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                const bool last = i + 1 == runs.size();
+                const double start = i == 0 && down ? -kFar : runs[i].from;
+                const double end = last && down ? kFar : runs[i].to;
+                band(down ? Rect{from, b.y + start, to - from, end - start}
+                          : Rect{b.x + start, from, end - start, to - from},
+                     runs[i].color);
+            }
+        };
+        const Edges& edges = backdrop.art->edges();
+        if (area.x < b.x) side(edges.left, area.x, b.x + pixel, true);
+        if (area.right() > b.right()) side(edges.right, b.right() - pixel, area.right(), true);
+        if (area.y < b.y) side(edges.top, area.y, b.y + pixel, false);
+        if (area.bottom() > b.bottom()) side(edges.bottom, b.bottom() - pixel, area.bottom(), false);
+    }
+
+    static const Art& unitSquare() {
+        static const Art square = art::rectangle({0, 0, 1, 1}, {kWhite});
+        return square;
     }
 
     /// Opens a clip or a masked group with the area and the alive node of `state`.

@@ -1,6 +1,7 @@
 // Artworks read from SVG and PNG files.
 #include "platform/display/Artwork.h"
 #include "platform/display/Cairo.h"
+#include "platform/display/PngHeader.h"
 
 #include <librsvg/rsvg.h>
 
@@ -39,13 +40,14 @@ void dropClimbing(std::string& source) {
 /// Keeps only the text: logic needs no more than the bounds, and each painting thread parses its own copy.
 class Svg : public Artwork {
 public:
-    Svg(std::string source, std::filesystem::path folder, const Rect& box, bool opaque)
-        : source_(std::move(source)), folder_(std::move(folder)), box_(box), opaque_(opaque) {
+    Svg(std::string source, std::filesystem::path folder, const Rect& box, bool opaque, bool backdrop)
+        : source_(std::move(source)), folder_(std::move(folder)), box_(box), opaque_(opaque), backdrop_(backdrop) {
         if (!folder_.empty()) dropClimbing(source_);
     }
 
     Rect bounds() const override { return box_; }
     bool opaque() const override { return opaque_; }
+    bool backdrop() const override { return backdrop_; }
 
     void paint(cairo_t* cr) const override {
         const GOwned<RsvgHandle> handle = parse();
@@ -66,19 +68,8 @@ private:
     std::filesystem::path folder_;
     Rect box_;
     bool opaque_;
+    bool backdrop_;
 };
-
-/// Guards against a small file that claims a huge picture.
-bool hasSaneSize(std::string_view png) {
-    constexpr std::size_t kSizeOffset = 16;
-    constexpr std::uint32_t kLargestSide = 4096;
-    const auto side = [png](std::size_t at) {
-        std::uint32_t value = 0;
-        for (const char byte : png.substr(at, 4)) value = value << 8 | static_cast<unsigned char>(byte);
-        return value;
-    };
-    return png.size() > kSizeOffset + 8 && side(kSizeOffset) <= kLargestSide && side(kSizeOffset + 4) <= kLargestSide;
-}
 
 } // namespace
 
@@ -86,16 +77,17 @@ Art art::svg(const std::string& name, std::string source, const std::filesystem:
     const std::string_view tag = rootTag(source);
     const std::optional<Rect> box = viewBoxOf(tag);
     if (!box) throw AssetError(name + ": the picture has no viewBox");
-    const bool opaque = tag.find("data-opaque=\"true\"") != std::string_view::npos;
-    auto picture = std::make_shared<Svg>(std::move(source), folder, *box, opaque);
+    const auto says = [tag](std::string_view attribute) { return tag.find(attribute) != std::string_view::npos; };
+    auto picture = std::make_shared<Svg>(std::move(source), folder, *box, says("data-opaque=\"true\""),
+                                         says("data-backdrop=\"true\""));
     // Our own pictures are checked by the tests; parsing them here would cost start-up time.
     if (folder.empty() && !picture->parse()) throw AssetError(name + ": not an SVG picture");
     return picture;
 }
 
 Art art::png(const std::string& name, std::string_view bytes) {
-    const Surface image(hasSaneSize(bytes) ? cairo_image_surface_create_from_png_stream(readFromText, &bytes)
-                                           : nullptr);
+    // A small file may claim a huge picture.
+    const Surface image(pngSizeOf(bytes) ? cairo_image_surface_create_from_png_stream(readFromText, &bytes) : nullptr);
     if (!image || cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
         throw AssetError(name + ": not a PNG picture of a usable size");
     }

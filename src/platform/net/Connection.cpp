@@ -3,6 +3,7 @@
 #include "platform/core/Releaser.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <memory>
 
@@ -60,8 +61,14 @@ public:
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_WRITEFUNCTION, &Request::receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_OPENSOCKETFUNCTION, &Request::openSocket);
         if (!connection.caFile_.empty()) set(CURLOPT_CAINFO, connection.caFile_.c_str());
         if (isOnThisMachine(address)) set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    }
+
+    /// Closed on exec, so that no program that the game starts holds it.
+    static curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address) {
+        return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     }
 
     template <class Value> void set(CURLoption option, Value value) { curl_easy_setopt(easy_.get(), option, value); }

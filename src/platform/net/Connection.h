@@ -41,6 +41,8 @@ public:
     std::string get(const std::string& address, std::size_t sizeLimit);
     /// Returns if the host gives any answer at all.
     void probe(const std::string& address);
+    /// Requested once what is fetched is no longer wanted.
+    const std::stop_token& stopToken() const { return stop_; }
 
 private:
     class Request;

@@ -43,7 +43,7 @@ void Http::getText(const Owner& owner, const std::string& address, DownloadCallb
 
 void Http::getPack(const Owner& owner, const std::string& address, DownloadCallbacks<Ref<ClipLibrary>> callbacks) {
     const auto work = [address](Connection& connection) {
-        return ClipLibrary::fromFiles(readArchive(connection.get(address, kLargestPack)));
+        return ClipLibrary::fromFiles(readArchive(connection.get(address, kLargestPack)), connection.stopToken());
     };
     run(owner, work, std::move(callbacks));
 }

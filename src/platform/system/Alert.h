@@ -1,5 +1,5 @@
-// A question with two buttons, drawn above everything from the clip `Alert`. The game goes on beneath it, and a press
-// anywhere beside it closes it unanswered and reaches the game: whoever cannot read it just plays on.
+// A question with two buttons, drawn above everything from the clip `Alert`. The game goes on beneath it, dimmed, and a
+// press anywhere beside it closes it unanswered and reaches the game: whoever cannot read it just plays on.
 #pragma once
 
 #include "platform/Runtime.h"

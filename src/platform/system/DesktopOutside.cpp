@@ -38,8 +38,8 @@ bool DesktopOutside::addToAlbum(const std::string& name, std::string_view png) {
     fs::create_directories(folder, ignored);
     for (int number = 1;; ++number) {
         const fs::path path = folder / (name + (number > 1 ? "-" + std::to_string(number) : "") + ".png");
-        // With "x" the opening fails if the file exists.
-        std::FILE* file = std::fopen(path.c_str(), "wbx");
+        // With "x" the opening fails if the file exists; with "e" no program that the game starts holds it.
+        std::FILE* file = std::fopen(path.c_str(), "wbxe");
         if (!file && errno == EEXIST) continue;
         if (!file) return false;
         const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();

@@ -15,8 +15,13 @@ public:
         /// The process that holds it, or 0 where that is not known.
         int holder;
     };
+    /// What it throws where no lock can be made there at all: a folder that cannot be written, say.
+    struct Unusable : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
-    /// Throws Taken if another process holds the folder, and std::runtime_error if it cannot be locked at all.
+    /// Throws Taken if another process holds the folder, and Unusable if it cannot be locked. A link in place of the
+    /// lock file is replaced, never written through.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

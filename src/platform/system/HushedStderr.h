@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    int saved_ = dup(STDERR_FILENO);
+    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
 } // namespace wok

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace wok {
@@ -21,6 +22,9 @@ struct Settings {
     std::string adExtensionId = "example.quillmere.ads";
     /// Paints each frame whole, where painting only what changed leaves faults on the screen.
     bool paintWhole = false;
+    /// Whether each frame is swapped whole, in step with the display, rather than only what changed copied to it;
+    /// unset, the renderer decides: whole on a graphics card, and what changed where the CPU draws.
+    std::optional<bool> swapWhole;
 
     /// Throws std::runtime_error with one line that names the file and the fault.
     static Settings load(const std::filesystem::path& file);

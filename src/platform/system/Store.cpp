@@ -61,7 +61,9 @@ void Store::save(Queue& queue, const fs::path& folder) {
     }
 }
 
-Store::Store(fs::path folder) : folder_(std::move(folder)), queue_(std::make_shared<Queue>()) {
+Store::Store(fs::path folder, bool keeping)
+    : folder_(std::move(folder)), keeping_(keeping), queue_(std::make_shared<Queue>()) {
+    if (!keeping_) return;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
         if (isTemporaryFile(entry.path()) && !entry.is_directory(error)) fs::remove(entry.path(), error);
@@ -70,6 +72,7 @@ Store::Store(fs::path folder) : folder_(std::move(folder)), queue_(std::make_sha
 }
 
 Store::~Store() {
+    if (!keeping_) return;
     std::unique_lock lock(queue_->mutex);
     // Only the newest text of each record goes to disk: what is kept for the exit is newer than what waits.
     queue_->later.merge(queue_->waiting);
@@ -101,10 +104,10 @@ Json Store::read(const std::string& name, const std::function<bool(const Json&)>
     const bool onDisk = !text;
     if (onDisk) {
         std::error_code error;
-        if (!fs::exists(fileOf(name), error)) return nullptr;
-        text = readFile(fileOf(name), kLargestRecord);
+        if (!fs::exists(fs::symlink_status(fileOf(name), error))) return nullptr;
+        text = readFile(fileOf(name), kLargestRecord, Links::refused);
     }
-    std::string reason = "not a readable file of at most " + std::to_string(kLargestRecord) + " bytes";
+    std::string reason = "not a plain readable file of at most " + std::to_string(kLargestRecord) + " bytes";
     if (text) {
         try {
             Json record = Json::parse(*text);
@@ -115,7 +118,7 @@ Json Store::read(const std::string& name, const std::function<bool(const Json&)>
         }
     }
     trace("damaged record " + name + ": " + reason);
-    if (onDisk) setAside(name);
+    if (onDisk && keeping_) setAside(name);
     return nullptr;
 }
 
@@ -142,6 +145,7 @@ void Store::setAside(const std::string& name) {
 }
 
 void Store::write(const std::string& name, const Json& record) {
+    if (!keeping_) return writeLater(name, record);
     std::string text = textOf(record);
     {
         const std::lock_guard lock(queue_->mutex);

@@ -25,8 +25,9 @@ public:
     /// How long the exit waits for the disk. A record that is not on it by then keeps its old file, whole.
     static constexpr std::chrono::milliseconds kExitWait{1200};
 
-    /// Clears away the temporary files that a process killed while it saved left.
-    explicit Store(std::filesystem::path folder);
+    /// Clears away the temporary files that a process killed while it saved left. One that does not keep its records
+    /// only reads the folder: what is written stays in memory, for the reads that follow.
+    explicit Store(std::filesystem::path folder, bool keeping = true);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
     /// Writes the newest text of each record that waits or is kept for the exit, for at most `kExitWait`.
@@ -35,7 +36,7 @@ public:
     /// The record, or null if there is none. It does not wait for the disk: a record that is still being written is
     /// read from memory. One that is not a readable file of at most `kLargestRecord` bytes, not a JSON object, or that
     /// `isSound` rejects or throws on, is set aside as `<name>.json.<n>.damaged`, numbered upwards, and counts as
-    /// absent.
+    /// absent; so is a link in place of the file, which is not followed.
     Json read(const std::string& name, const std::function<bool(const Json&)>& isSound);
     /// Soon replaces the file whole. A write that fails leaves the old file whole, and is tried again at exit.
     void write(const std::string& name, const Json& record);
@@ -55,6 +56,7 @@ private:
     void traceFailures();
 
     std::filesystem::path folder_;
+    bool keeping_;
     std::shared_ptr<Queue> queue_;
     std::jthread saver_;
 };

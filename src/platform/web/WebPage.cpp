@@ -1,8 +1,9 @@
 #include "platform/web/WebPage.h"
 
 #include "platform/display/Cairo.h"
-#include "platform/display/ForeignPictures.h"
 #include "platform/net/Connection.h"
+#include "platform/outside/Painting.h"
+#include "platform/outside/Picture.h"
 
 #include <litehtml/litehtml.h>
 
@@ -49,6 +50,10 @@ public:
     bool opaque() const override { return true; }
     bool fromOutside() const override { return true; }
     void paint(cairo_t* cr) const override {
+        outside::Painting painting;
+        paintApart(cr, painting);
+    }
+    void paintApart(cairo_t* cr, outside::Painting& painting) const override {
         for (const auto& [art, box] : marks_) {
             const Rect own = art->bounds();
             cairo_save(cr);
@@ -57,7 +62,7 @@ public:
             cairo_translate(cr, -own.x, -own.y);
             // A picture from outside that is given up leaves only its own box empty.
             try {
-                art->paint(cr);
+                art->paintApart(cr, painting);
             } catch (const AssetError&) {
             }
             cairo_restore(cr);
@@ -124,7 +129,7 @@ public:
     void load_image(const char* source, const char*, bool) override {
         if (pictures_[source]) return;
         try {
-            pictures_[source] = readForeignPicture(source, fetch(source));
+            pictures_[source] = outside::picture(source, fetch(source), connection_.stopToken());
         } catch (const AssetError&) {
             pictures_.erase(source);
         }

@@ -11,7 +11,8 @@ using namespace std::chrono_literals;
 constexpr double kRoundingError = 1e-6;
 constexpr int kSweepMs = 100;
 constexpr int kKeptUnwantedMs = 1000;
-constexpr auto kMostPaintingMs = std::chrono::milliseconds(apart::kMostPainting).count();
+/// A picture from outside that finds no painter free in time is asked for this often at most.
+constexpr int kMostTries = 3;
 /// Uploading is the game thread's work, so it is spread over frames.
 constexpr auto kUploadTimePerFrame = 4ms;
 
@@ -36,6 +37,7 @@ public:
     bool opaque() const override { return true; }
     bool fromOutside() const override { return whole_->fromOutside(); }
     void paint(_cairo* cr) const override { whole_->paint(cr); }
+    void paintApart(_cairo* cr, outside::Painting& painting) const override { whole_->paintApart(cr, painting); }
 
 private:
     Art whole_;
@@ -82,7 +84,6 @@ TextureCache::Entry* TextureCache::want(const Art& art, double scale, double blu
     if (entry == entries.end()) {
         entry = entries.emplace(entries.end());
         entry->scale = scale;
-        entry->askedMs = nowMs();
         const Art part = versions.part == art->bounds() ? art : std::make_shared<Cropped>(art, versions.part);
         entry->job = std::make_shared<Workers::Job>(part, scale, roundedBlur(blur));
         entry->result = entry->job->result.get_future();
@@ -114,7 +115,7 @@ bool TextureCache::update(const Stage& stage, const DrawList& list) {
         standsIn = true;
         if (Entry* other = nearestReady(versionsOf(op.art, op.blur), entry->scale)) other->lastWantedMs = nowMs();
     }
-    giveUpFailedPictures();
+    lookAtPicturesFromOutside();
     if (nowMs() >= nextSweepMs_) {
         nextSweepMs_ = nowMs() + kSweepMs;
         lookAhead(stage, 1, 0);
@@ -129,7 +130,7 @@ bool TextureCache::update(const Stage& stage, const DrawList& list) {
             });
         }
         std::erase_if(cache_, [](const auto& item) { return item.second.entries.empty(); });
-        std::erase_if(givenUp_, [](const Art& art) { return art.use_count() == 1; });
+        std::erase_if(outside_, [](const auto& item) { return item.first.use_count() == 1; });
     }
     return uploadFinished() && standsIn;
 }
@@ -145,19 +146,29 @@ void TextureCache::lookAhead(const Node& node, double scale, double blur) {
     for (const Ref<Node>& child : node.children()) lookAhead(*child, scale, blur);
 }
 
-void TextureCache::giveUpFailedPictures() {
+void TextureCache::lookAtPicturesFromOutside() {
     bool gaveUp = false;
     for (auto& [key, versions] : cache_) {
         if (!versions.art->fromOutside()) continue;
-        for (Entry& entry : versions.entries) {
-            if (!entry.result.valid()) continue;
-            const bool ready = entry.result.wait_for(0ms) == std::future_status::ready;
-            std::string why = ready ? entry.job->failure : "";
-            if (!ready && nowMs() - entry.askedMs > kMostPaintingMs)
-                why = "it took over " + std::to_string(kMostPaintingMs / 1000) + " s to paint";
-            if (why.empty()) continue;
-            entry.job->abandoned = true;
-            if (givenUp_.insert(versions.art).second) trace("a picture from outside is left out: " + why);
+        for (auto entry = versions.entries.begin(); entry != versions.entries.end();) {
+            if (!entry->result.valid()) {
+                ++entry;
+                continue;
+            }
+            outside::Painting& painting = entry->job->painting;
+            const bool painted = entry->result.wait_for(0ms) == std::future_status::ready;
+            if (painted ? !painting.givenUp() : !painting.look(nowMs())) {
+                ++entry;
+                continue;
+            }
+            Fate& fate = outside_[versions.art];
+            // Another painting may find a painter free.
+            if (painting.wantedAPainter() && ++fate.tries < kMostTries) {
+                entry = versions.entries.erase(entry);
+                continue;
+            }
+            fate.leftOut = true;
+            trace("a picture from outside is left out: " + painting.reason());
             gaveUp = true;
             break;
         }

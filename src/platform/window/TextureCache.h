@@ -1,7 +1,7 @@
 // Keeps each artwork as a texture at about the scale at which it is shown. What the tree holds, or is about to, is
 // rasterised ahead and off the game thread; what it no longer holds is let go. A picture from outside is shown once it
 // is ready, at the size that it is shown however small, and given up if its painter fails or it takes too long from
-// when it was first asked for.
+// when its painting began; one that found no painter free in time is asked for again, a few times at most.
 #pragma once
 
 #include "platform/display/DrawList.h"
@@ -28,7 +28,14 @@ public:
         std::future<Workers::Result> result;
         Pixels pixels;
         std::int64_t lastWantedMs = 0;
-        std::int64_t askedMs = 0;
+
+        Entry() = default;
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        /// What is being painted from outside for it is given up.
+        ~Entry() {
+            if (job) job->painting.giveUp("it is no longer shown");
+        }
     };
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -56,16 +63,23 @@ private:
     void lookAhead(const Node& node, double scale, double blur);
     void uploadStrip(Entry& entry);
     bool uploadFinished();
-    /// Those whose painters failed, and those that took too long.
-    void giveUpFailedPictures();
-    bool isGivenUp(const Art& art) const { return givenUp_.contains(art); }
+    /// Gives the paintings from outside the game's time, and leaves out those that failed.
+    void lookAtPicturesFromOutside();
+    bool isGivenUp(const Art& art) const {
+        const auto found = outside_.find(art);
+        return found != outside_.end() && found->second.leftOut;
+    }
 
     SDL_Renderer& renderer_;
     const Entry nothing_;
     Workers workers_;
     std::map<std::pair<const Artwork*, double>, Versions> cache_;
-    /// Pictures from outside that failed, for as long as anybody else holds them.
-    std::set<Art> givenUp_;
+    /// What became of pictures from outside that failed, for as long as anybody else holds them.
+    struct Fate {
+        int tries = 0;
+        bool leftOut = false;
+    };
+    std::map<Art, Fate> outside_;
     Point screen_;
     double artScale_ = 1;
     std::int64_t nextSweepMs_ = 1;

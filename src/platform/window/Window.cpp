@@ -5,10 +5,10 @@
 #include "platform/system/Summons.h"
 #include "platform/window/GpuPainter.h"
 #include "platform/window/Input.h"
+#include "platform/window/Swapper.h"
 
-#include <EGL/egl.h>
-#include <GL/glx.h>
 #include <SDL2/SDL_syswm.h>
+#include <X11/Xutil.h>
 
 namespace wok {
 
@@ -103,6 +103,13 @@ SDL_Window* openWindow(const WindowOptions& options) {
         window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     }
     if (!window) throw sdlFault("cannot open a window");
+    // SDL writes the title's UTF-8 into the old property too, where it is read as Latin-1.
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
+        Xutf8SetWMProperties(system.info.x11.display, system.info.x11.window, options.title.c_str(),
+                             options.title.c_str(), nullptr, 0, nullptr, nullptr, nullptr);
+    }
     return window;
 }
 
@@ -111,93 +118,6 @@ SDL_Renderer* openRenderer(SDL_Window& window) {
     if (!renderer) throw sdlFault("cannot draw with OpenGL");
     return renderer;
 }
-
-bool offers(const char* listed, std::string_view name) {
-    const std::string extensions = " " + std::string(listed ? listed : "") + " ";
-    return extensions.find(" " + std::string(name) + " ") != std::string::npos;
-}
-
-/// Brings each frame to the screen, sending only the rectangles that changed where the system can be told them:
-/// through GLX by copying them out of the back buffer, which is then never swapped and so keeps its pixels; through EGL
-/// by a swap that names them. Tells whether what is painted stays on the screen, so that a frame need paint only what
-/// changed: SDL's offscreen driver draws into a single buffer that is never swapped, and EGL is asked to keep it.
-class Swapper {
-public:
-    Swapper(SDL_Renderer& renderer, SDL_Window& window, bool offscreen) : renderer_(renderer) {
-        if (offscreen) {
-            keepsPixels_ = true;
-            return;
-        }
-        SDL_SysWMinfo system;
-        SDL_VERSION(&system.version);
-        const EGLDisplay egl = eglGetCurrentDisplay();
-        if (egl != EGL_NO_DISPLAY) {
-            const char* listed = eglQueryString(egl, EGL_EXTENSIONS);
-            const char* function = offers(listed, "EGL_KHR_swap_buffers_with_damage")   ? "eglSwapBuffersWithDamageKHR"
-                                   : offers(listed, "EGL_EXT_swap_buffers_with_damage") ? "eglSwapBuffersWithDamageEXT"
-                                                                                        : nullptr;
-            if (function) withDamage_ = reinterpret_cast<WithDamage>(eglGetProcAddress(function));
-            const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-            EGLint behaviour = 0;
-            keepsPixels_ =
-                surface != EGL_NO_SURFACE && eglSurfaceAttrib(egl, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
-                eglQuerySurface(egl, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
-        } else if (SDL_GetWindowWMInfo(&window, &system) && system.subsystem == SDL_SYSWM_X11 &&
-                   offers(glXQueryExtensionsString(system.info.x11.display, DefaultScreen(system.info.x11.display)),
-                          "GLX_MESA_copy_sub_buffer")) {
-            copy_ = reinterpret_cast<CopySubBuffer>(
-                glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
-            display_ = system.info.x11.display;
-            drawable_ = system.info.x11.window;
-            keepsPixels_ = copy_ != nullptr;
-        }
-    }
-
-    bool sendsChangesOnly() const { return withDamage_ || copy_; }
-    bool keepsPixels() const { return keepsPixels_; }
-
-    /// `changed` in the pixels of the drawable, which is `height` high.
-    void present(std::span<const Rect> changed, int height) {
-        if (!withDamage_ && !copy_) {
-            SDL_RenderPresent(&renderer_);
-            return;
-        }
-        SDL_RenderFlush(&renderer_);
-        // Both count rows from the bottom.
-        const auto flipped = [height](const Rect& area) {
-            const Rect r = area.wholePixels();
-            return std::array{static_cast<int>(r.x), static_cast<int>(height - r.bottom()), static_cast<int>(r.width),
-                              static_cast<int>(r.height)};
-        };
-        if (copy_) {
-            for (const Rect& area : changed) {
-                const auto [x, y, w, h] = flipped(area);
-                copy_(display_, drawable_, x, y, w, h);
-            }
-            return;
-        }
-        rectangles_.clear();
-        for (const Rect& area : changed) {
-            const auto r = flipped(area);
-            rectangles_.insert(rectangles_.end(), r.begin(), r.end());
-        }
-        if (!withDamage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), rectangles_.data(),
-                         static_cast<EGLint>(changed.size())))
-            SDL_RenderPresent(&renderer_);
-    }
-
-private:
-    using WithDamage = EGLBoolean (*)(EGLDisplay, EGLSurface, const EGLint*, EGLint);
-    using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
-
-    SDL_Renderer& renderer_;
-    bool keepsPixels_ = false;
-    WithDamage withDamage_ = nullptr;
-    std::vector<EGLint> rectangles_;
-    CopySubBuffer copy_ = nullptr;
-    Display* display_ = nullptr;
-    GLXDrawable drawable_ = 0;
-};
 
 /// Whether what the window showed may be lost, so that the next frame is painted whole. The pointer that comes or goes
 /// and the focus lose nothing.
@@ -236,14 +156,15 @@ void showFaultBox(const std::string& title, const std::string& message) {
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
         : video(options.offscreen), window(openWindow(options)), renderer(openRenderer(*window)),
-          swapper(*renderer, *window, options.offscreen), painter(*renderer, textures, wayOfPainting(options, swapper)),
+          swapper(*renderer, *window, options.offscreen, options.presenting),
+          painter(*renderer, textures, wayOfPainting(options, swapper)),
           framed(options.fullscreen || options.offscreen) {}
 
     void handle(const SDL_Event& e, PixelSize pixels);
-    void present() {
-        int height = 0;
-        SDL_GL_GetDrawableSize(window.get(), nullptr, &height);
-        swapper.present(painter.changed(), height);
+    SDL_Point drawable() const {
+        SDL_Point size{};
+        SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+        return size;
     }
 
     Video video;
@@ -263,9 +184,8 @@ Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(op
 Window::~Window() = default;
 
 PixelSize Window::size() const {
-    PixelSize pixels;
-    SDL_GL_GetDrawableSize(parts_->window.get(), &pixels.width, &pixels.height);
-    return pixels;
+    const SDL_Point drawable = parts_->drawable();
+    return {drawable.x, drawable.y};
 }
 
 Device Window::device() const {
@@ -287,15 +207,17 @@ void Window::setIcon(const Pixels& icon) {
 
 double Window::draw() {
     if (!std::exchange(parts_->toldTheWay, true)) {
-        trace(std::string(describe(parts_->painter.way())) +
-              (parts_->swapper.sendsChangesOnly() ? ", and only what changed is sent to the display" : ""));
+        trace(std::string(describe(parts_->painter.way())) + "; " + parts_->swapper.description());
     }
+    if (!parts_->swapper.follow(parts_->drawable())) parts_->painter.forget();
     DrawList list = flatten(stage(), {}, stage().area());
     const bool sharper = parts_->textures.update(stage(), list);
     const double painted = parts_->painter.paint(std::move(list), sharper);
     if (painted > 0) parts_->painter.show();
     return painted;
 }
+
+void Window::present() { parts_->swapper.present(parts_->painter.changed(), parts_->drawable()); }
 
 bool Window::isPreparing() const { return parts_->textures.isRasterising(); }
 
@@ -321,12 +243,12 @@ void Window::Parts::handle(const SDL_Event& e, PixelSize pixels) {
 
 void Window::run() {
     const Milliseconds frame{Runtime::kFrameMs};
-    if (draw()) parts_->present();
+    if (draw()) present();
     trace("first picture shown");
     auto played = std::chrono::time_point_cast<Milliseconds>(Clock::now());
     while (!runtime().isQuitting()) {
         const bool hidden = SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
-        if (!hidden && draw()) parts_->present();
+        if (!hidden && draw()) present();
         std::this_thread::sleep_until(played + (hidden ? kHiddenNap : frame));
 
         for (SDL_Event e; SDL_PollEvent(&e);) parts_->handle(e, size());

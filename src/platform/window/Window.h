@@ -9,6 +9,15 @@
 
 namespace wok {
 
+/// How frames reach the window: by what suits the renderer, or as the player's settings force.
+enum class Presenting {
+    byRenderer,
+    /// Only the rectangles that changed, which costs least where the CPU draws.
+    changesOnly,
+    /// Every frame whole, in step with the display, which does not tear.
+    wholeFrames
+};
+
 struct WindowOptions {
     std::string title;
     PixelSize size{1280, 720};
@@ -17,6 +26,7 @@ struct WindowOptions {
     bool offscreen = false;
     /// Paints each frame whole, for a driver that does not keep the pixels that it says it keeps.
     bool paintWhole = false;
+    Presenting presenting = Presenting::byRenderer;
 };
 
 /// A plain message box for a fault that ends the program; nothing where there is no display.
@@ -38,6 +48,8 @@ public:
 
     /// Draws the stage into the back buffer where it has changed; gives the pixels painted, 0 if it looks as it did.
     double draw();
+    /// Brings what was drawn to the window.
+    void present();
     /// Whether pictures are still being got ready in the background.
     bool isPreparing() const;
     /// The top left part of what was drawn; waits for the drawing to finish.

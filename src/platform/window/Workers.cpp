@@ -38,7 +38,7 @@ Workers::Workers() {
         });
     }
     // They wait on painters, and are left to end with the process.
-    for (int i = 0; i < apart::kMostPainters; ++i) std::thread([lane = outside_] { work(lane); }).detach();
+    for (int i = 0; i < outside::kMostPainters; ++i) std::thread([lane = outside_] { work(lane); }).detach();
 }
 
 Workers::~Workers() {
@@ -68,8 +68,8 @@ void Workers::hurry(const std::shared_ptr<Job>& job) {
 
 bool Workers::isBusy() const { return own_->unfinished > 0 || outside_->unfinished > 0; }
 
-Workers::Result Workers::rasterise(const Job& job) {
-    Raster raster = job.art->rasterise(job.scale, job.blur);
+Workers::Result Workers::rasterise(Job& job) {
+    Raster raster = job.art->rasterise(job.scale, job.blur, job.art->fromOutside() ? &job.painting : nullptr);
     if (job.blur == 0) job.art->learnCoverage(raster);
     std::vector<Strip> strips = stripsOf(raster.pixels);
     return {std::move(raster), std::move(strips)};
@@ -84,12 +84,12 @@ void Workers::work(const std::shared_ptr<Lane>& lane) {
         lane->waiting.pop_front();
         lock.unlock();
         if (job && job->art->fromOutside()) {
-            const apart::Limit limit(job->askedAt + apart::kMostPainting, job->abandoned);
+            job->painting.begin();
             // Nothing from outside may end the game, not even by running out of memory.
             try {
                 job->result.set_value(rasterise(*job));
             } catch (const std::exception& fault) {
-                job->failure = fault.what();
+                job->painting.giveUp(fault.what());
                 job->result.set_value({});
             }
         } else if (job) {

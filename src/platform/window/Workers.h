@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/display/Artwork.h"
-#include "platform/display/PaintingApart.h"
+#include "platform/outside/Painting.h"
 #include "platform/window/Strips.h"
 
 #include <condition_variable>
@@ -26,12 +26,8 @@ public:
         double scale;
         double blur;
         std::promise<Result> result;
-        /// From here one from outside has `apart::kMostPainting`.
-        apart::Clock::time_point askedAt = apart::Clock::now();
-        /// Set to stop painting one from outside.
-        std::atomic<bool> abandoned = false;
-        /// Why one from outside was given up, once the result is there; empty if it was painted.
-        std::string failure;
+        /// Of one from outside; the result is empty if it is given up.
+        outside::Painting painting;
     };
 
     Workers();
@@ -56,7 +52,7 @@ private:
         bool ending = false;
     };
 
-    static Result rasterise(const Job& job);
+    static Result rasterise(Job& job);
     static void work(const std::shared_ptr<Lane>& lane);
     Lane& laneOf(const Job& job) const { return job.art->fromOutside() ? *outside_ : *own_; }
 

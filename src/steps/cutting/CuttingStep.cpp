@@ -6,6 +6,8 @@
 #include "controller/sound/SoundCtrller.h"
 #include "effect/ParticleSystem.h"
 
+#include <numbers>
+
 namespace wok {
 
 namespace {
@@ -29,6 +31,9 @@ constexpr double kBladeLength = 340;
 constexpr double kShortestKnifeRun = 10;
 constexpr double kKnifeSeconds = 0.5;
 constexpr double kShredsMs = 100;
+/// A knife still on the board swings to the next cut over an arc: so long, and at least so high.
+constexpr double kSwingSeconds = 1.0 / 6;
+constexpr double kSwingRise = 40;
 
 constexpr EmitterSettings kShreds{.emitterVariance = {300, 200},
                                   .emitAngle = 90,
@@ -143,21 +148,9 @@ void CuttingStep::showCutEffect(const CutterEventData& cut) {
     const Point chord = layer.globalToLocal(cut.pt2) - pt1;
     const Point middle = pt1 + chord * 0.5;
 
-    // One cleaver: a swipe that splits several pieces runs one knife along its path, and a new swipe's knife takes
-    // the place of the last one's.
-    if (!std::exchange(swipeHasKnife_, true)) {
-        if (const Ref<Node> last = knife_.lock()) {
-            killTweensOf(*last);
-            last->removeFromParent();
-        }
-        Clip& knife = layer.add<Clip>("TPL_KNIFE_CUT");
-        knife_ = knife.weak_from_this();
-        knife.setPosition(start);
-        knife.rotation = toDegrees(swipe.angle()) - 90;
-        const Point stop =
-            start + Point::polar(std::max(swipe.length() - kBladeLength, kShortestKnifeRun), swipe.angle());
-        tween(*this, knife, kKnifeSeconds, {.x = stop.x, .y = stop.y}, [&knife] { knife.removeFromParent(); });
-    }
+    // One cleaver: a swipe that splits several pieces runs one knife along its path, and a knife still on the board
+    // swings over in an arc to the next swipe.
+    if (!std::exchange(swipeHasKnife_, true)) chopAlong(start, swipe);
 
     // The shreds fly from under the blade, as from under every knife.
     const Foodstuff& food = currentCutInfo_.food;
@@ -174,9 +167,45 @@ void CuttingStep::showCutEffect(const CutterEventData& cut) {
     sequence(*this, splash, {{0.2, {.scale = 1}}, {1, {.alpha = 0.1}}}, [&splash] { splash.removeFromParent(); });
 }
 
+void CuttingStep::chopAlong(Point start, Point swipe) {
+    const double rotation = toDegrees(swipe.angle()) - 90;
+    const Point stop = start + Point::polar(std::max(swipe.length() - kBladeLength, kShortestKnifeRun), swipe.angle());
+    const auto run = [this, stop](Clip& knife) {
+        knife.gotoAndPlay(1);
+        tween(*this, knife, kKnifeSeconds, {.x = stop.x, .y = stop.y}, [&knife] { knife.removeFromParent(); });
+    };
+    const Ref<Node> last = knife_.lock();
+    if (!last) {
+        Clip& knife = cutEffectLayer_->add<Clip>("TPL_KNIFE_CUT");
+        knife_ = knife.weak_from_this();
+        knife.setPosition(start);
+        knife.rotation = rotation;
+        return run(knife);
+    }
+    Clip& knife = *last->asClip();
+    killTweensOf(knife);
+    knifeSwing_.cancelPending();
+    knife.gotoAndPlay("lift");
+    const Point from = knife.position();
+    const double turn = std::remainder(rotation - knife.rotation, 360);
+    const double fromRotation = knife.rotation;
+    const double rise = kSwingRise + (start - from).length() / 4;
+    tweenValue(
+        knifeSwing_, kSwingSeconds, {.ease = {Ease::Curve::InOut}},
+        [&knife, from, start, turn, fromRotation, rise](double t) {
+            knife.setPosition(from + (start - from) * t - Point{0, rise * std::sin(t * std::numbers::pi)});
+            knife.rotation = fromRotation + turn * t;
+        },
+        [&knife, run] { run(knife); });
+}
+
 void CuttingStep::finishItem() {
     MouseTouch::removeEventListener(view, event::pointerDown, *this);
     cutCtrller_.reset();
+    if (const std::string cut(currentCutInfo_.cut); !cut.empty()) {
+        container_->removeChildren();
+        container_->add<Clip>(cut).setPosition(currentView_->position());
+    }
     if (recipe_.cutItems.empty()) {
         showStarsAt(recipe_.starsAt, recipe_.lastStars);
         LogApp::getInstance().logEvent(recipe_.endLabel);

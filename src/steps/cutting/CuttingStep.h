@@ -60,6 +60,8 @@ private:
     void endSwipe(Point start, Point end);
     void handleCutEvent(const CutterEventData& cut);
     void showCutEffect(const CutterEventData& cut);
+    /// Runs the knife along a swipe from its start, which is `swipe` long.
+    void chopAlong(Point start, Point swipe);
     void finishItem();
     void checkNextCut();
 
@@ -78,6 +80,8 @@ private:
     /// The knife on the board, and whether the swipe being reported has placed it.
     std::weak_ptr<Node> knife_;
     bool swipeHasKnife_ = false;
+    /// The knife's swing from one cut to the next.
+    Owner knifeSwing_{Owner::PartOf{*this}};
     TouchFollower finger_;
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kPraisePauseSeconds = 2;
 constexpr double kTrayWaitsAt = 1000;
+/// The share of its way in during which a returning tray turns opaque: it is still beyond the edge of the screen.
+constexpr double kTrayOpaqueShare = 0.2;
 
 /// The recipe's small items that lie between the sub-steps proper.
 class Interlude : public SubStep {
@@ -117,7 +119,9 @@ void KitStep::bringTray(const TrayCall& call, Callback arrived) {
     next.x = (way.fromWhereItLeft ? next.x : posOf(next).x) + kTrayWaitsAt;
     next.visible = true;
     if (way.fadesIn) next.alpha = 0;
-    move(*this, next, {.x = posOf(next).x, .alpha = 1}, way.motion, std::move(arrived));
+    tween(*this, next, way.motion.seconds * kTrayOpaqueShare,
+          {.alpha = 1, .ease = ease::linear, .delay = way.motion.delay});
+    move(*this, next, {.x = posOf(next).x}, way.motion, std::move(arrived));
 }
 
 void KitStep::startBubbles() {

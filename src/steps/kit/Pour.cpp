@@ -34,7 +34,8 @@ Pour salt() {
             .emitter = {-189, 133},
             .zone = {755, PourZone::kNoRightSide, 720},
             .sound = "FX_DAO_FEN",
-            .layer = "yan"};
+            .layer = "yan",
+            .grow = Grow::Scale};
 }
 
 Pour sugar() {
@@ -57,7 +58,8 @@ Pour vinegar() {
             .zone = {799, 1534, 894},
             .sound = "FX_DAO_OIL",
             .tilt = -31,
-            .layer = "cu"};
+            .layer = "cu",
+            .grow = Grow::Scale};
 }
 
 Pour wine() {
@@ -68,7 +70,8 @@ Pour wine() {
             .zone = {799, 1534, 894},
             .sound = "FX_DAO_OIL",
             .tilt = -31,
-            .layer = "liaoJiu"};
+            .layer = "liaoJiu",
+            .grow = Grow::Scale};
 }
 
 Pour soySauce() {
@@ -79,7 +82,8 @@ Pour soySauce() {
             .zone = {735, 1503, 910},
             .sound = "FX_DAO_OIL",
             .tilt = -31,
-            .layer = "jiangYou"};
+            .layer = "jiangYou",
+            .grow = Grow::Scale};
 }
 
 Pour pepper() {
@@ -90,7 +94,8 @@ Pour pepper() {
             .zone = {735, 1503, 910},
             .sound = "FX_DAO_FEN",
             .tilt = -100,
-            .layer = "huJiao"};
+            .layer = "huJiao",
+            .grow = Grow::Scale};
 }
 
 Pour ginger() {

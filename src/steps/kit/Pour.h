@@ -18,7 +18,12 @@ struct PourZone {
     bool contains(Point p) const { return p.x > left && p.x < right && p.y < bottom; }
 };
 
-enum class Grow { Alpha, Scale };
+enum class Grow {
+    /// For a look that changes where it lies, as oil that spreads over the whole pan.
+    Alpha,
+    /// For what heaps or spreads where it is poured: it grows out from where the stream lands to its own place.
+    Scale,
+};
 
 struct Pour {
     std::string proxy;

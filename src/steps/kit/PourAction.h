@@ -21,10 +21,19 @@ private:
     void resetTool();
     void onPureComplete();
     void setPouring(bool pouring);
+    void followStream(double dt);
     void showProgress(double share);
 
     Pour data_;
     CrossFade fade_;
+    /// A layer that grows by scale: its place and scale once whole, and the part of it where a stream may land.
+    Point home_;
+    Point fullScale_;
+    Rect body_;
+    /// Where it grows from, in its parent's coordinates: under the stream, which it follows.
+    std::optional<Point> from_;
+    /// The time poured when the stream first came down, from which on such a layer grows.
+    std::optional<int> landedAt_;
     Ref<ParticleSystem> particle_;
     int times_ = 0;
     bool pouring_ = false;

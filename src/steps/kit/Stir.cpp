@@ -11,6 +11,8 @@ namespace {
 constexpr int kStirMs = 3000;
 /// Real milliseconds after its last move in the content for which the spatula still counts as stirring.
 constexpr int kContactWindowMs = 200;
+/// The stirred content stands alone, the tool gone, for this long before the next tool comes.
+constexpr double kSettleSeconds = 0.5;
 
 } // namespace
 
@@ -59,7 +61,7 @@ void StirAction::onMove(Point stagePt) {
 void StirAction::onJiaoBanComplete() {
     MouseTouch::removeEventListener(step.view, event::pointerDown, *this);
     finger.stop();
-    step.nextStep();
+    delay(*this, kSettleSeconds, [this] { step.nextStep(); });
 }
 
 void SpatulaStir::onProductDown(const TouchEvent& e) {

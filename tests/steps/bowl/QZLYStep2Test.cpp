@@ -13,7 +13,8 @@ TEST(QZLYStep2Test, TheFishIsScoredOnlyByTheTapThatTheHandAsksFor) {
     const Ref<Clip> view = refOf(*Player::step());
     const Clip& fish = view->clip("productView.fish");
 
-    player.playUntil([&] { return view->child("productView.yan").alpha == 1; });
+    // The shaker's sound ends as the salt is all poured.
+    player.playUntil([&] { return rig.sounds.count("FX_DAO_FEN") > 0 && !rig.sounds.isPlaying("FX_DAO_FEN"); });
     rig.tap(fish);
     EXPECT_EQ(fish.currentFrame(), 1) << "during the pause after the salt";
 

@@ -1,4 +1,5 @@
 #include "Log.h"
+#include "platform/clips/ClipLibrary.h"
 #include "platform/display/DrawList.h"
 #include "steps/cutting/chunjuan/ChunJuanStep1.h"
 #include "steps/cutting/gongbaojiding/GBJDStep1.h"
@@ -113,6 +114,30 @@ TEST(CuttingStepTest, TheBoardAndTheIngredientSwingInButNeverTurnSeeThroughAgain
     EXPECT_EQ(ingredientBefore, 1);
 }
 
+TEST(CuttingStepTest, TheDrumstickFallsApartIntoAHeapOfDiceAndItsBone) {
+    Kitchen<GBJDStep1> kitchen;
+    ASSERT_TRUE(kitchen.waitUntilReady());
+    const Node& board = kitchen.view.child("container");
+    for (const double x : {905, 830, 980, 760}) kitchen.swipeDown(x);
+    EXPECT_GT(board.numChildren(), 4) << "cut into pieces";
+    kitchen.swipeDown(1050);
+    kitchen.rig.run(1);
+
+    // What the board holds as the cucumber comes: the dice, and the bone clear of them.
+    ASSERT_EQ(board.numChildren(), 1);
+    const Clip& cut = *board.children().front()->asClip();
+    EXPECT_EQ(cut.symbol(), "ChickenDiced");
+    Rect dice;
+    const Node* bone = nullptr;
+    for (const Ref<Node>& part : cut.children()) {
+        if (part->art == runtime().clips().picture("cutting/chicken-bone")) bone = part.get();
+        else dice = dice.united(part->globalBounds());
+    }
+    ASSERT_TRUE(bone);
+    EXPECT_FALSE(bone->globalBounds().intersects(dice));
+    EXPECT_TRUE(kitchen.view.child("ban").globalBounds().contains(dice.center()));
+}
+
 TEST(CuttingStepTest, OnlyTheNewestFingerCutsAndOnlyWhileAnIngredientIsReady) {
     Kitchen<MPDFStep1> kitchen;
     Rig& rig = kitchen.rig;
@@ -134,20 +159,33 @@ TEST(CuttingStepTest, OnlyTheNewestFingerCutsAndOnlyWhileAnIngredientIsReady) {
     EXPECT_EQ(kitchen.cuts(), 5) << "a miss does not count, and a sixth cut is not taken";
 }
 
-TEST(CuttingStepTest, OneCleaverRunsAtATimeOverTheShredsThatItCuts) {
+TEST(CuttingStepTest, OneCleaverSwingsFromCutToCutOverTheShredsThatItCuts) {
     Kitchen<GBJDStep1> kitchen;
     ASSERT_TRUE(kitchen.waitUntilReady());
     const Node& effects = kitchen.view.child("cutEffectLayer");
     int mostKnives = 0;
     bool shredsOverAKnife = false;
+    // The knife of the frame before, where it stood, and the longest step it made from one frame to the next.
+    const Node* lastKnife = nullptr;
+    Point lastPlace;
+    double longestStep = 0;
+    bool replaced = false;
     kitchen.rig.afterFrame = [&] {
         int knives = 0;
+        const Node* knife = nullptr;
         for (const Ref<Node>& effect : effects.children()) {
             const bool isKnife = effect->asClip() && effect->asClip()->symbol() == "TPL_KNIFE_CUT";
             knives += isKnife;
+            if (isKnife) knife = effect.get();
             shredsOverAKnife = shredsOverAKnife || (knives > 0 && !isKnife);
         }
         mostKnives = std::max(mostKnives, knives);
+        if (knife && lastKnife) {
+            replaced = replaced || knife != lastKnife;
+            longestStep = std::max(longestStep, distance(knife->position(), lastPlace));
+        }
+        lastKnife = knife;
+        if (knife) lastPlace = knife->position();
     };
     // Quick swipes, each across pieces of the ones before.
     kitchen.chop();
@@ -155,6 +193,8 @@ TEST(CuttingStepTest, OneCleaverRunsAtATimeOverTheShredsThatItCuts) {
     EXPECT_EQ(kitchen.cuts(), 5);
     EXPECT_EQ(mostKnives, 1);
     EXPECT_FALSE(shredsOverAKnife);
+    EXPECT_FALSE(replaced) << "a knife still on the board goes on to the next cut";
+    EXPECT_LT(longestStep, 100) << "it swings over, and does not jump by the length of a cut";
 }
 
 TEST(CuttingStepTest, AnIdleChildIsShownTheSwipeAndToldAgain) {

@@ -20,13 +20,14 @@ constexpr double kFoldFadeSeconds = 0.2;
 constexpr int kFirstFoldFrame = 2;
 constexpr Motion kSlideIn{0.5, ease::linear};
 constexpr Motion kGlide{0.5};
+constexpr Motion kIntoRow{.seconds = 0.5, .ease = Ease{Ease::Curve::QuadIn}, .delay = 1};
 
 } // namespace
 
 JiaoZiStep6::JiaoZiStep6(Clip& stepView, StepData& data)
     : SubTaskBase(stepView, data), mianBan_(retrieveView("mianBan")), tools_(retrieveView("tools")),
       pi_(view.clip("pi")), xian_(retrieveView("xian")), dragXian_(retrieveView("drag_xian")), ani_(view.clip("ani")),
-      jiaoZi_(view.clip("jiaoZi")) {
+      jiaoZi_(view.clip("jiaoZi")), row_(mianBan_.child("row")) {
     savePos(mianBan_, tools_, pi_, jiaoZi_);
     setProps(mianBan_, {.dx = 1000, .alpha = 0});
     setProps(tools_, {.dx = 1000, .alpha = 0});
@@ -36,6 +37,10 @@ JiaoZiStep6::JiaoZiStep6(Clip& stepView, StepData& data)
     ani_.stop();
     ani_.onFrame(ani_.totalFrames(), *this, [this] { onFolded(); });
     hideObjs(pi_, xian_, dragXian_, ani_, jiaoZi_);
+    for (const Ref<Node>& place : row_.children()) {
+        dynamic_cast<Clip&>(*place).gotoAndStop(extraData.pi);
+        place->visible = false;
+    }
 }
 
 void JiaoZiStep6::onStart() {
@@ -92,6 +97,7 @@ void JiaoZiStep6::leaveFilling() {
 void JiaoZiStep6::fold() {
     SoundCtrller::getInstance().showFxNow("FX_BAO_JIAO_ZI");
     jiaoZi_.setPosition(posOf(jiaoZi_).position());
+    jiaoZi_.setScale(1);
     jiaoZi_.alpha = 0;
     jiaoZi_.visible = true;
     tween(*this, pi_, kFoldFadeSeconds, {.alpha = 0});
@@ -106,12 +112,25 @@ void JiaoZiStep6::onFolded() {
     hideObjs(pi_, xian_);
     if (count_ < kDumplings) {
         showStarsAt(jiaoZi_.position());
-        leave(*this, jiaoZi_, {.toX = kOffScreen, .motion = {.seconds = 0.5, .delay = 1}}, [this] { dropWrapper(); });
+        lineUp();
         return;
     }
     showStarsAt(jiaoZi_.position(), Praise::Silent);
     taskComplete();
     leave(*this, tools_, {.dx = 1000, .motion = kGlide});
+}
+
+void JiaoZiStep6::lineUp() {
+    // The dumpling shrinks onto its place in the row on the board, and the row keeps it: the board shows all that
+    // were wrapped. It lands at speed: one that crept to rest would stand a fraction of a pixel from its place's
+    // picture, which a frame painted only where it changes would not show.
+    Node& place = row_.child("d" + std::to_string(count_));
+    const Point to = view.globalToLocal(place.localToGlobal({}));
+    move(*this, jiaoZi_, {.x = to.x, .y = to.y, .scale = mianBan_.scaleX * place.scaleX}, kIntoRow, [this, &place] {
+        jiaoZi_.visible = false;
+        place.visible = true;
+        dropWrapper();
+    });
 }
 
 void JiaoZiStep6::fadeOut() {

@@ -1,4 +1,5 @@
 // Wraps six dumplings: a wrapper drops onto the board, the child brings a spoonful of filling, and it is folded shut.
+// Each finished one joins a row at the board's side.
 #pragma once
 
 #include "controller/DragCtrller.h"
@@ -20,6 +21,7 @@ private:
     void leaveFilling();
     void fold();
     void onFolded();
+    void lineUp();
 
     Node& mianBan_;
     Node& tools_;
@@ -28,6 +30,8 @@ private:
     Node& dragXian_;
     Clip& ani_;
     Clip& jiaoZi_;
+    /// The places of the finished dumplings on the board, each shown once its dumpling is made.
+    Node& row_;
     /// There while a wrapper waits for its filling.
     std::optional<DragCtrller> dragCtrller_;
     /// The dumpling under way, from 1.

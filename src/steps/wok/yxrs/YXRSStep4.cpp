@@ -16,7 +16,7 @@ YXRSStep4::YXRSStep4(Clip& stepView, StepData& data)
                     {.entry = wokEntry(),
                      .fire = Moment::Start,
                      .prompt = "SD_KAI_SHI_CHAO_CAI",
-                     .trayReturn = {.motion = kSlideIn, .fadesIn = true},
+                     .trayReturn = {.motion = kSlideIn},
                      .exit = {.handsOnRotation = true, .throughHouseAd = true}}),
       bowl_(retrieveView("drag_rou2")) {
     fryPork();
@@ -79,9 +79,10 @@ void YXRSStep4::bringTogether() {
 void YXRSStep4::fetchBowl(Callback arrived) {
     bowl_.child("content").alpha = 0;
     bowl_.setPosition(kBowlAboveWok);
-    setProps(bowl_, {.dx = 800, .alpha = 0});
+    // Whole, from beyond the widest screen.
+    setProps(bowl_, {.dx = 1400, .alpha = 1});
     bowl_.visible = true;
-    tween(*this, bowl_, 0.5, {.x = kBowlAboveWok.x, .alpha = 1, .delay = 0.5}, std::move(arrived));
+    tween(*this, bowl_, 0.5, {.x = kBowlAboveWok.x, .delay = 0.5}, std::move(arrived));
 }
 
 void YXRSStep4::takeRou(Callback gone) {

@@ -1,15 +1,17 @@
-#include "platform/display/ForeignPictures.h"
+#include "platform/outside/PlainSvg.h"
 
-#include "platform/display/Cairo.h"
-#include "platform/display/PaintingApart.h"
+#include "platform/core/Releaser.h"
 
-#include <librsvg/rsvg.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
-namespace wok {
+namespace wok::outside {
 
 namespace {
 
@@ -43,6 +45,37 @@ bool isIdCharacter(char c) {
 bool mentions(std::string_view text, std::string_view lowerCaseWord) {
     const auto same = [](char inText, char inWord) { return g_ascii_tolower(inText) == inWord; };
     return std::search(text.begin(), text.end(), lowerCaseWord.begin(), lowerCaseWord.end(), same) != text.end();
+}
+
+/// An XML declaration whose encoding, if it names one, is UTF-8: that is all that the check reads, and the SVG
+/// library would read the bytes in any other that it names.
+bool isUtf8Declaration(std::string_view text) {
+    constexpr std::string_view kStart = "<?xml";
+    if (!text.starts_with(kStart) || !text.ends_with("?>") || text.size() < kStart.size() + 3 ||
+        !g_ascii_isspace(text[kStart.size()]))
+        return false;
+    std::string_view rest = text.substr(kStart.size(), text.size() - kStart.size() - 2);
+    const auto skipSpace = [&rest] {
+        while (!rest.empty() && g_ascii_isspace(rest.front())) rest.remove_prefix(1);
+    };
+    // Each is a name, an equals sign and a quoted value.
+    for (skipSpace(); !rest.empty(); skipSpace()) {
+        const std::size_t nameEnd = std::min(rest.find('='), rest.find_first_of(" \t\r\n"));
+        if (nameEnd == std::string_view::npos) return false;
+        const std::string_view name = rest.substr(0, nameEnd);
+        rest.remove_prefix(nameEnd);
+        skipSpace();
+        if (!rest.starts_with('=')) return false;
+        rest.remove_prefix(1);
+        skipSpace();
+        if (rest.empty() || (rest.front() != '"' && rest.front() != '\'')) return false;
+        const std::size_t valueEnd = rest.find(rest.front(), 1);
+        if (valueEnd == std::string_view::npos) return false;
+        const std::string_view value = rest.substr(1, valueEnd - 1);
+        rest.remove_prefix(valueEnd + 1);
+        if (name == "encoding" && !(value.size() == 5 && mentions(value, "utf-8"))) return false;
+    }
+    return true;
 }
 
 /// An SVG's elements and their references to one another, from which the work of drawing it is reckoned.
@@ -93,9 +126,7 @@ private:
     /// Entities, style sheets and other encodings would hide elements from this check.
     static void onOther(GMarkupParseContext*, const char* bytes, gsize size, void* self, GError**) {
         const std::string_view text(bytes, size);
-        const bool isDeclaration =
-            text.starts_with("<?xml ") && (!mentions(text, "encoding") || mentions(text, "utf-8"));
-        static_cast<Outline*>(self)->refused_ |= !isDeclaration && !text.starts_with("<!--");
+        static_cast<Outline*>(self)->refused_ |= !isUtf8Declaration(text) && !text.starts_with("<!--");
     }
 
     void addAttribute(std::string_view key, std::string_view value) {
@@ -147,94 +178,8 @@ private:
     double visits_ = 0;
 };
 
-/// Painted apart from the game, at the size that it is shown, whatever the picture says of its own size.
-class FromOutside : public Artwork {
-public:
-    FromOutside(std::string name, std::string bytes, const Rect& bounds)
-        : name_(std::move(name)), bytes_(std::move(bytes)), bounds_(bounds) {}
-
-    Rect bounds() const override { return bounds_; }
-    bool fromOutside() const override { return true; }
-    /// Throws AssetError, now and from then on, if it is given up.
-    void paint(_cairo* cr) const override {
-        if (givenUp_) throw AssetError(name_ + ": given up before");
-        // Only the part within the clip, at the scale of the device.
-        double x = bounds_.x;
-        double y = bounds_.y;
-        double width = bounds_.width;
-        double height = bounds_.height;
-        cairo_user_to_device(cr, &x, &y);
-        cairo_user_to_device_distance(cr, &width, &height);
-        double left = 0;
-        double top = 0;
-        double right = 0;
-        double bottom = 0;
-        cairo_clip_extents(cr, &left, &top, &right, &bottom);
-        cairo_user_to_device(cr, &left, &top);
-        cairo_user_to_device(cr, &right, &bottom);
-        const Rect whole = Rect::spanning({x, y}, {x + width, y + height});
-        const Rect shown = whole.intersection(Rect::spanning({left, top}, {right, bottom}));
-        if (shown.empty()) return;
-        const Point corner{std::floor(shown.x - whole.x), std::floor(shown.y - whole.y)};
-        const painter::Window window{static_cast<std::int32_t>(corner.x), static_cast<std::int32_t>(corner.y),
-                                     static_cast<std::int32_t>(std::ceil(shown.right() - whole.x) - corner.x),
-                                     static_cast<std::int32_t>(std::ceil(shown.bottom() - whole.y) - corner.y)};
-        Pixels pixels;
-        try {
-            pixels = apart::paint(bytes_, whole.width, whole.height, window);
-        } catch (const AssetError& fault) {
-            givenUp_ = true;
-            throw AssetError(name_ + ": " + fault.what());
-        }
-        const Point unitsPerPixel{bounds_.width / whole.width, bounds_.height / whole.height};
-        paintPixels(cr, pixels,
-                    {bounds_.x + window.x * unitsPerPixel.x, bounds_.y + window.y * unitsPerPixel.y,
-                     window.width * unitsPerPixel.x, window.height * unitsPerPixel.y});
-    }
-
-private:
-    std::string name_;
-    std::string bytes_;
-    Rect bounds_;
-    mutable std::atomic<bool> givenUp_ = false;
-};
-
-/// As the SVG library reads it from the root element; empty if there is none.
-Rect viewBoxOf(const std::string& svg) {
-    const GOwned<RsvgHandle> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
-    gboolean hasViewBox = false;
-    RsvgRectangle box{};
-    if (handle)
-        rsvg_handle_get_intrinsic_dimensions(handle.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
-    const Rect bounds{box.x, box.y, box.width, box.height};
-    return hasViewBox && std::isfinite(box.x + box.y + box.width * box.height) ? bounds : Rect{};
-}
-
-/// From the header, if the sides are of a usable size.
-Rect sizeOfPng(std::string_view png) {
-    constexpr std::size_t kSizeOffset = 16;
-    constexpr std::uint32_t kLargestSide = 4096;
-    if (png.size() < kSizeOffset + 8) return {};
-    const auto side = [png](std::size_t at) {
-        std::uint32_t value = 0;
-        for (const char byte : png.substr(at, 4)) value = value << 8 | static_cast<unsigned char>(byte);
-        return value;
-    };
-    const std::uint32_t width = side(kSizeOffset);
-    const std::uint32_t height = side(kSizeOffset + 4);
-    if (width > kLargestSide || height > kLargestSide) return {};
-    return {0, 0, static_cast<double>(width), static_cast<double>(height)};
-}
-
 } // namespace
 
-Art readForeignPicture(const std::string& name, std::string bytes) {
-    const bool isPng = bytes.starts_with("\x89PNG");
-    if (!isPng && !Outline::isPlain(bytes)) throw AssetError(name + ": not a PNG, nor a small SVG of plain shapes");
-    const Rect bounds = isPng ? sizeOfPng(bytes) : viewBoxOf(bytes);
-    if (bounds.empty()) throw AssetError(name + (isPng ? ": not a PNG picture of a usable size" : ": no viewBox"));
-    return std::make_shared<FromOutside>(name, std::move(bytes), bounds);
-}
+bool isPlainSvg(std::string_view source) { return Outline::isPlain(source); }
 
-} // namespace wok
+} // namespace wok::outside

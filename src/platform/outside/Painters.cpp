@@ -1,4 +1,4 @@
-#include "platform/display/PaintingApart.h"
+#include "platform/outside/Painters.h"
 
 #include "platform/display/Artwork.h"
 #include "platform/system/Folders.h"
@@ -12,16 +12,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <mutex>
-#include <optional>
 #include <utility>
 
-extern char** environ;
-
-namespace wok::apart {
+namespace wok::outside {
 
 namespace {
 
@@ -33,31 +31,19 @@ constexpr rlim_t kMostCpuSeconds = 3;
 /// How often a painter's wait looks whether its picture has been given up.
 constexpr auto kLookEvery = 20ms;
 
-struct Bounds {
-    Clock::time_point deadline;
-    const std::atomic<bool>* abandoned = nullptr;
-
-    bool overdue() const { return Clock::now() >= deadline || (abandoned && *abandoned); }
-    /// What is left of the time, up to `kLookEvery`, in milliseconds for `poll`.
-    int pause() const {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        return static_cast<int>(std::clamp(left, 0ms, std::chrono::milliseconds(kLookEvery)).count());
-    }
-};
-
-thread_local std::optional<Bounds> tBounds;
-
 /// At most `kMostPainters` at once.
 class Places {
 public:
-    bool take(const Bounds& bounds) {
+    /// False if the painting is given up first.
+    bool take(const Painting& painting) {
         std::unique_lock lock(mutex_);
-        while (taken_ == kMostPainters) {
-            if (bounds.overdue()) return false;
-            freed_.wait_for(lock, kLookEvery);
+        for (; !painting.givenUp(); freed_.wait_for(lock, kLookEvery)) {
+            if (taken_ < kMostPainters) {
+                ++taken_;
+                return true;
+            }
         }
-        ++taken_;
-        return true;
+        return false;
     }
     void give() {
         const std::lock_guard lock(mutex_);
@@ -99,6 +85,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        // Whatever a library of the game left open without close-on-exec.
+        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
         sigset_t none;
@@ -141,15 +129,16 @@ public:
                set(RLIMIT_CPU, kMostCpuSeconds, kMostCpuSeconds + 1) && set(RLIMIT_CORE, 0, 0);
     }
 
-    /// False if the painter stopped first, or the time ran out.
-    bool send(const char* bytes, std::size_t size, const Bounds& bounds) {
-        return move(size, bounds, POLLOUT, [&](std::size_t done) {
-            return ::send(socket_, bytes + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+    /// False if the painter stopped first, or the painting was given up.
+    bool send(const void* bytes, std::size_t size, const Painting& painting) {
+        return move(size, painting, POLLOUT, [&](std::size_t done) {
+            return ::send(socket_, static_cast<const char*>(bytes) + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
         });
     }
-    bool receive(char* bytes, std::size_t size, const Bounds& bounds) {
-        return move(size, bounds, POLLIN,
-                    [&](std::size_t done) { return recv(socket_, bytes + done, size - done, MSG_DONTWAIT); });
+    bool receive(void* bytes, std::size_t size, const Painting& painting) {
+        return move(size, painting, POLLIN, [&](std::size_t done) {
+            return recv(socket_, static_cast<char*>(bytes) + done, size - done, MSG_DONTWAIT);
+        });
     }
 
     /// Why it stopped, once it has.
@@ -160,11 +149,11 @@ public:
     }
 
 private:
-    template <class Step> bool move(std::size_t size, const Bounds& bounds, short event, Step step) {
+    template <class Step> bool move(std::size_t size, const Painting& painting, short event, Step step) {
         for (std::size_t done = 0; done < size;) {
-            if (bounds.overdue()) return false;
+            if (painting.givenUp()) return false;
             pollfd watched{socket_, event, 0};
-            if (poll(&watched, 1, bounds.pause()) <= 0) continue;
+            if (poll(&watched, 1, static_cast<int>(kLookEvery.count())) <= 0) continue;
             const ssize_t moved = step(done);
             if (moved == 0 || (moved < 0 && errno != EAGAIN && errno != EINTR)) return false;
             done += static_cast<std::size_t>(std::max<ssize_t>(moved, 0));
@@ -176,33 +165,42 @@ private:
     int socket_ = -1;
 };
 
-} // namespace
-
-Limit::Limit(Clock::time_point deadline, const std::atomic<bool>& abandoned) { tBounds = {deadline, &abandoned}; }
-
-Limit::~Limit() { tBounds.reset(); }
-
-Pixels paint(std::string_view picture, double width, double height, const painter::Window& window) {
-    const Bounds bounds = tBounds.value_or(Bounds{Clock::now() + kMostPainting});
-    const painter::Request request{.width = width, .height = height, .window = window, .pictureBytes = picture.size()};
-    if (!request.isSane()) throw AssetError("it is too large to paint");
-    if (!places().take(bounds)) throw AssetError("no painter was free in time");
+/// Asks one painter, and takes its answer into `answer`, of `answerSize` bytes.
+void ask(const painter::Request& request, std::string_view picture, void* answer, std::size_t answerSize,
+         Painting& painting) {
+    painting.awaitPainter();
+    if (!places().take(painting)) throw AssetError(painting.reason());
     struct Place {
         ~Place() { places().give(); }
     } place;
+    painting.takePainter();
 
     Painter painter;
     if (!painter.limit()) throw AssetError("its painter cannot be limited");
-    Pixels pixels(window.width, window.height);
-    const bool done = painter.send(reinterpret_cast<const char*>(&request), sizeof request, bounds) &&
-                      painter.send(picture.data(), picture.size(), bounds) &&
-                      painter.receive(reinterpret_cast<char*>(pixels.data.data()), pixels.data.size() * 4, bounds);
-    if (done) return pixels;
-    if (bounds.abandoned && *bounds.abandoned) throw AssetError("it was given up");
-    if (bounds.overdue()) {
-        throw AssetError("it took over " + std::to_string(kMostPainting.count() / 1000) + " s to paint");
-    }
+    const bool done = painter.send(&request, sizeof request, painting) &&
+                      painter.send(picture.data(), picture.size(), painting) &&
+                      painter.receive(answer, answerSize, painting);
+    if (done) return;
+    if (painting.givenUp()) throw AssetError(painting.reason());
     throw AssetError(painter.reap());
 }
 
-} // namespace wok::apart
+} // namespace
+
+Pixels paint(std::string_view picture, double width, double height, const painter::Window& window, Painting& painting) {
+    const painter::Request request{.width = width, .height = height, .window = window, .pictureBytes = picture.size()};
+    if (!request.isSane()) throw AssetError("it is too large to paint");
+    Pixels pixels(window.width, window.height);
+    ask(request, picture, pixels.data.data(), pixels.data.size() * 4, painting);
+    return pixels;
+}
+
+painter::Box measure(std::string_view svg, Painting& painting) {
+    const painter::Request request{.kind = painter::Request::Kind::measure, .pictureBytes = svg.size()};
+    if (!request.isSane()) throw AssetError("it is too large to read");
+    painter::Box box;
+    ask(request, svg, &box, sizeof box, painting);
+    return box;
+}
+
+} // namespace wok::outside
