@@ -293,6 +293,7 @@ int main(int argc, char** argv) try {
     const double growth =
         *std::min_element(heap.end() - 10, heap.end()) - *std::min_element(heap.begin(), heap.begin() + 10);
     report("Growth over fifty customers", growth, 1, "MB");
+    report("Memory at the peak, through fifty customers", megabytes("VmHWM:"), 271, "MB");
     return allMet ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';

@@ -167,6 +167,50 @@ clip Slug frames=240 alive=30
     EXPECT_LE(longest, 1);
 }
 
+TEST(WindowTest, ALivingThingRepaintsOnlyThePartsThatMovedAndKeepsItsRateWhilePartsComeAndGoBesideIt) {
+    Window window({.size = {400, 300}, .offscreen = true});
+    Rig rig({.width = 400, .height = 300});
+    // A quick tail on a body that creeps a pixel in 20 frames, beside a puff that comes and goes every 4 frames.
+    const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+clip Scene
+  box rect=0,0,400,300 color=#FFF4DC
+  put Pet at=100,100
+  put Puff at=340,40
+
+clip Pet frames=60 alive=10
+  box rect=-20,-20,40,40 color=#3B7BC8
+    key 30 x=60 ease=linear
+    key 60 x=0 ease=linear
+  box rect=-40,-40,80,80 color=#6CC24A at=0,120
+    key 60 x=3 ease=linear
+
+clip Puff frames=8 alive=30
+  box rect=-10,-10,20,20 color=#E2483D in=1..4
+)"}});
+    stage().addChild(library->makeClip("Scene"));
+    ASSERT_TRUE(window.draw());
+    const auto edges = [&] {
+        const Pixels shown = window.readPixels({400, 300});
+        return std::pair{leftEdge(shown, 100, 0x3B7BC8), leftEdge(shown, 220, 0x6CC24A)};
+    };
+    int tailSteps = 0;
+    int bodyPaints = 0;
+    int longestBodyStep = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const auto before = edges();
+        rig.frame();
+        bodyPaints += window.draw() >= 80 * 80;
+        const auto after = edges();
+        tailSteps += after.first != before.first;
+        longestBodyStep = std::max(longestBodyStep, std::abs(after.second - before.second));
+    }
+    EXPECT_EQ(tailSteps, 10);
+    EXPECT_GE(bodyPaints, 2);
+    EXPECT_LE(bodyPaints, 3);
+    // About a pixel, as its edge shows in whole pixels.
+    EXPECT_LE(longestBodyStep, 2);
+}
+
 TEST(WindowTest, ALivingThingStepsAsOneThroughItsMasksAndClips) {
     // A round mask makes a masked group, and one of plain rectangles a clip.
     for (const char* hole : {"box name=hole rect=-200,-40,400,80 color=#000000 round=10",
@@ -243,6 +287,32 @@ TEST(WindowTest, ABackgroundLargerThanTheScreenShowsItsEdgeWhenItMoves) {
         wall.x = x;
         ASSERT_TRUE(window.draw());
         EXPECT_EQ(difference(window.readPixels({100, 100}), Rig::screenshot()), 0) << x;
+    }
+}
+
+TEST(WindowTest, WhatAnOpaquePictureHidesIsLeftUnpaintedAndAllAroundItShows) {
+    Window window({.size = {400, 300}, .offscreen = true});
+    Rig rig({.width = 400, .height = 300});
+    stage().add(art::rectangle(stage().area(), {0xFFF4DC}));
+    Node& under = stage().add(art::rectangle({0, 0, 300, 200}, {0x3B7BC8}));
+    // It ends under the middle of the disc.
+    Node& post = stage().add(art::rectangle({-20, 0, 40, 1}, {0x6CC24A}));
+    // A disc has an opaque middle and a soft rim; the bar covers whole rows of what lies under it.
+    Node& disc = stage().add(art::svg("disc", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-120 -120 240 240">
+        <circle r="114" fill="#2FA79B" stroke="#4A2A1E" stroke-width="6"/></svg>)"));
+    Node& bar = stage().add(art::rectangle({0, 0, 420, 40}, {0xE2483D}));
+    bar.x = -10;
+    for (const auto& [x, y, scale] : {std::tuple{120.3, 90.6, 1.0}, {250.5, 150.25, 1.37}, {80.7, 200.4, 0.73}}) {
+        disc.x = x;
+        disc.y = y;
+        disc.scaleX = disc.scaleY = scale;
+        under.x = x / 10;
+        post.x = x;
+        post.scaleY = y;
+        bar.y = y - 20.5;
+        ASSERT_TRUE(window.draw());
+        // A few pixels on the edges of rectangles at half pixels are rounded otherwise; a seam would be hundreds.
+        EXPECT_LT(difference(window.readPixels({400, 300}), Rig::screenshot()), 1e-4) << x;
     }
 }
 

@@ -127,6 +127,29 @@ bool alike(const DrawOp& a, const DrawOp& b) {
     return a.matrix == b.matrix || (a.art && shift(a.matrix, b.matrix, a.art->bounds()) < kUnseenShift);
 }
 
+/// Orders in a row: those of one living thing (under the same outermost node with a rate), or one other order.
+struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+
+    std::size_t size() const { return end - begin; }
+};
+
+std::vector<Run> runsOf(const DrawList& list) {
+    std::vector<Run> runs;
+    for (std::size_t begin = 0; begin < list.size();) {
+        const DrawOp::Alive& root = list[begin].alive;
+        std::size_t end = begin + 1;
+        while (root.rate > 0 && end < list.size() && list[end].alive.rate > 0 &&
+               list[end].alive.matrix == root.matrix && list[end].alive.alpha == root.alpha) {
+            ++end;
+        }
+        runs.push_back({begin, end});
+        begin = end;
+    }
+    return runs;
+}
+
 } // namespace
 
 std::vector<Rect> changedAreas(const PaintedList& before, const PaintedList& after) {
@@ -166,53 +189,99 @@ std::optional<DrawList> LivingSteps::due(const DrawList& before, const DrawList&
         looked_ = frame;
         return std::nullopt;
     };
-    if (before.size() != after.size()) return all();
-    // The orders of each living thing that changed, with the frames between its pictures.
+    const std::vector<Run> old = runsOf(before);
+    const std::vector<Run> now = runsOf(after);
+    const auto living = [](const DrawList& list, const Run& run) { return list[run.begin].alive.rate > 0; };
+    // Each run of the one list with its run in the other, if it has one: a living thing may come or go, as a puff of
+    // steam, and anything else is in both.
+    const auto match = [&](std::size_t i, std::size_t j) {
+        if (!living(before, old[i]) || !living(after, now[j])) return !living(before, old[i]) && !living(after, now[j]);
+        return sameLife(before[old[i].begin].alive, after[now[j].begin].alive);
+    };
+    struct Pair {
+        std::optional<Run> old;
+        std::optional<Run> now;
+    };
+    std::vector<Pair> pairs;
+    for (std::size_t i = 0, j = 0; i < old.size() || j < now.size();) {
+        const bool both = i < old.size() && j < now.size();
+        if (both && match(i, j)) {
+            pairs.push_back({old[i++], now[j++]});
+        } else if (i < old.size() && living(before, old[i]) &&
+                   (j == now.size() || (i + 1 < old.size() && match(i + 1, j)))) {
+            pairs.push_back({old[i++], std::nullopt});
+        } else if (j < now.size() && living(after, now[j]) &&
+                   (i == old.size() || (j + 1 < now.size() && match(i, j + 1)))) {
+            pairs.push_back({std::nullopt, now[j++]});
+        } else {
+            return all();
+        }
+    }
+    // The living things that changed, with the frames between their pictures.
     struct Life {
-        std::size_t begin;
-        std::size_t end;
+        std::size_t pair;
         std::int64_t period;
         /// How far its parts have gone from where they show, in pixels.
         double moved;
     };
     std::vector<Life> changed;
-    for (std::size_t begin = 0; begin < after.size();) {
-        // Those under the same outermost node with a rate.
-        const DrawOp::Alive& root = after[begin].alive;
-        std::size_t end = begin + 1;
-        while (root.rate > 0 && end < after.size() && after[end].alive.rate > 0 &&
-               after[end].alive.matrix == root.matrix && after[end].alive.alpha == root.alpha) {
-            ++end;
-        }
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const auto& [a, b] = pairs[k];
         int rate = 0;
         double moved = 0;
-        for (std::size_t i = begin; i < end; ++i) {
-            const DrawOp& a = before[i];
-            const DrawOp& b = after[i];
-            if (a == b) continue;
-            // The pose and the picture are the timeline's; a tint, a blur, a clip or what code steers is not.
-            const bool alive = a.alive.rate > 0 && sameLife(a.alive, b.alive) && a.kind == b.kind && a.tint == b.tint &&
-                               a.blur == b.blur && a.area == b.area;
-            if (!alive) return all();
-            rate = std::max(rate, b.alive.rate);
-            moved = std::max(moved, motion(a, b));
+        if (!a || !b || a->size() != b->size()) {
+            // A part that comes or goes, as a blink, is a full step of the thing.
+            const auto rateOf = [&](const DrawList& list, const std::optional<Run>& run) {
+                int most = 0;
+                for (std::size_t i = run ? run->begin : 0; run && i < run->end; ++i)
+                    most = std::max(most, list[i].alive.rate);
+                return most;
+            };
+            rate = std::max(rateOf(before, a), rateOf(after, b));
+            moved = kLivingStep;
         }
-        if (rate > 0) changed.push_back({begin, end, std::max(1, kFramesPerSecond / rate), moved});
-        begin = end;
+        for (std::size_t i = 0; a && b && a->size() == b->size() && i < a->size(); ++i) {
+            const DrawOp& x = before[a->begin + i];
+            const DrawOp& y = after[b->begin + i];
+            if (x == y) continue;
+            // The pose and the picture are the timeline's; a tint, a blur, a clip or what code steers is not.
+            const bool alive = x.alive.rate > 0 && sameLife(x.alive, y.alive) && x.kind == y.kind && x.tint == y.tint &&
+                               x.blur == y.blur && x.area == y.area;
+            if (!alive) return all();
+            rate = std::max(rate, y.alive.rate);
+            moved = std::max(moved, motion(x, y));
+        }
+        if (rate > 0) changed.push_back({k, std::max(1, kFramesPerSecond / rate), moved});
     }
     if (changed.empty()) return after;
     // Frames are looked at as often as the quickest thing needs, and each of the others joins the first of them that
     // comes after its own time, so that no frame is painted for a slower one alone.
     const std::int64_t every = std::ranges::min(changed, {}, &Life::period).period;
     if (frame / every == looked_ / every) return before;
-    DrawList due = after;
+    std::vector<bool> late(pairs.size(), false);
+    std::vector<bool> due(pairs.size(), false);
     for (const Life& life : changed) {
         // Slow motion steps less often than its rate allows, so as not to be painted for steps too small to see.
-        const bool late = frame / life.period == looked_ / life.period || life.moved < kLivingStep;
-        if (late) std::copy(before.begin() + life.begin, before.begin() + life.end, due.begin() + life.begin);
+        late[life.pair] = frame / life.period == looked_ / life.period || life.moved < kLivingStep;
+        due[life.pair] = !late[life.pair];
     }
     looked_ = frame;
-    return due;
+    // Each run as it is now, or as it was where it is not due.
+    DrawList result;
+    result.reserve(after.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const auto& [a, b] = pairs[k];
+        const auto& [list, run] = late[k] ? std::pair{&before, a} : std::pair{&after, b};
+        if (run) result.insert(result.end(), list->begin() + run->begin, list->begin() + run->end);
+        if (!due[k] || !a || !b || a->size() != b->size()) continue;
+        // A part that has crept by less than a step waits for a larger one, so that a quick part does not repaint
+        // slow ones; it stands within a pixel of the others.
+        for (std::size_t i = 0; i < a->size(); ++i) {
+            DrawOp& part = result[result.size() - a->size() + i];
+            if (motion(before[a->begin + i], part) < kLivingStep) part = before[a->begin + i];
+        }
+    }
+    return result;
 }
 
 } // namespace wok

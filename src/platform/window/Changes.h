@@ -18,6 +18,9 @@ struct Painted {
 struct PaintedList {
     DrawList orders;
     std::vector<Painted> painted;
+    /// The orders that paint the screen itself opaque over a rectangle, in their order, with the whole pixels of it
+    /// that nothing under them shows through.
+    std::vector<std::pair<std::size_t, Rect>> hiding;
 };
 
 /// Where `after` paints other pixels than `before`: the old and the new place of each order or masked group that

@@ -35,6 +35,22 @@ bool fitsPixels(const Rect& texture, const Rect& box) {
 /// Past this share of the screen, painting it whole costs less: where the screen keeps its pixels, and where a kept
 /// frame is copied to it. On Mesa's CPU driver that copy costs about as much as painting the hall whole.
 constexpr double kMostOfAKeptScreen = 0.7;
+/// What of `r` lies outside `hidden`, where that is a rectangle; otherwise all of `r`.
+Rect without(const Rect& r, const Rect& hidden) {
+    const Rect both = r.intersection(hidden);
+    if (both.empty()) return r;
+    if (both == r) return {};
+    if (both.x == r.x && both.width == r.width) {
+        if (both.y == r.y) return {r.x, both.bottom(), r.width, r.bottom() - both.bottom()};
+        if (both.bottom() == r.bottom()) return {r.x, r.y, r.width, both.y - r.y};
+    }
+    if (both.y == r.y && both.height == r.height) {
+        if (both.x == r.x) return {both.right(), r.y, r.right() - both.right(), r.height};
+        if (both.right() == r.right()) return {r.x, r.y, both.x - r.x, r.height};
+    }
+    return r;
+}
+
 /// Of the game's time, in which living things take their steps.
 std::int64_t framesAt(std::int64_t ms) { return std::llround(static_cast<double>(ms) * 60 / 1000); }
 constexpr double kMostOfACopiedFrame = 0.1;
@@ -68,7 +84,15 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     PaintedList next{.orders = std::move(list)};
     prepareLayers(next.orders);
     next.painted.reserve(next.orders.size());
-    for (const DrawOp& op : next.orders) next.painted.push_back(place(op));
+    // Within a masked group what is drawn is cut by the mask, and the mask itself is not drawn.
+    int masked = 0;
+    for (const DrawOp& op : next.orders) {
+        next.painted.push_back(place(op));
+        masked += static_cast<int>(op.kind == Kind::BeginMasked) - static_cast<int>(op.kind == Kind::EndMasked);
+        if (masked > 0 || op.kind != Kind::Draw) continue;
+        if (const Rect hidden = hiddenBy(op, next.painted.back().texture); !hidden.empty())
+            next.hiding.emplace_back(next.painted.size() - 1, hidden);
+    }
     const Rect screen{0, 0, 1.0 * size.x, 1.0 * size.y};
     const bool keepsPixels = way_ == Way::ontoAKeptScreen;
     std::vector<Rect> areas =
@@ -137,6 +161,31 @@ Painted GpuPainter::place(const DrawOp& op) {
     return {.covers = (op.matrix * entry.toUnits).apply(pixels).wholePixels().intersection(clip), .texture = &entry};
 }
 
+Rect GpuPainter::hiddenBy(const DrawOp& op, const TextureCache::Entry* entry) {
+    if (op.alpha < 1 || op.blur > 0 || !isUpright(op.matrix) || op.art->videoFrame()) return {};
+    // Inside the whole pixels of an opaque rectangle, and clear of the texels that filtering blends in at its edge.
+    const auto inside = [&](const Rect& r, double margin) {
+        const double left = std::ceil(r.x) + margin;
+        const double top = std::ceil(r.y) + margin;
+        const double right = std::floor(r.right()) - margin;
+        const double bottom = std::floor(r.bottom()) - margin;
+        if (right <= left || bottom <= top) return Rect{};
+        return Rect{left, top, right - left, bottom - top}.intersection(op.area.wholePixels());
+    };
+    if (op.art->solid()) return op.art->opaque() ? inside(op.matrix.apply(op.art->bounds()), 0) : Rect{};
+    if (!entry) return {};
+    const Matrix toScreen = op.matrix * entry->toUnits;
+    const double texel = std::max(std::abs(toScreen.a), std::abs(toScreen.d));
+    Rect largest;
+    for (const Strip& strip : entry->strips) {
+        for (const Rect& r : strip.opaque) {
+            const Rect hidden = inside(toScreen.apply(r), 1 + std::ceil(texel));
+            if (hidden.width * hidden.height > largest.width * largest.height) largest = hidden;
+        }
+    }
+    return largest;
+}
+
 void GpuPainter::prepareLayers(const DrawList& list) {
     // Grown in big steps, so that a mask that swells does not make a texture a frame; and before painting, so that
     // each rectangle of a frame is painted with layers of one size.
@@ -192,6 +241,7 @@ void GpuPainter::paintArea(const PaintedList& list, const Rect& area, SDL_Textur
     else SDL_RenderFillRect(&renderer_, &pixels);
     // Masked groups that lie outside the area are passed over whole.
     int passing = 0;
+    auto hiding = list.hiding.begin();
     for (std::size_t i = 0; i < list.orders.size(); ++i) {
         const DrawOp& op = list.orders[i];
         if (passing > 0) {
@@ -200,9 +250,24 @@ void GpuPainter::paintArea(const PaintedList& list, const Rect& area, SDL_Textur
         }
         const Target& target = targets_.back();
         switch (op.kind) {
-        case Kind::Draw:
-            if (list.painted[i].covers.intersects(target.clip)) draw(op, list.painted[i].texture);
+        case Kind::Draw: {
+            while (hiding != list.hiding.end() && hiding->first <= i) ++hiding;
+            const Rect shown = list.painted[i].covers.intersection(target.clip);
+            if (shown.empty()) break;
+            // What lies under an opaque picture above it is not painted.
+            Rect seen = shown;
+            for (auto above = hiding; above != list.hiding.end() && !seen.empty(); ++above) {
+                seen = without(seen, above->second);
+            }
+            if (seen == shown) {
+                draw(op, list.painted[i].texture);
+            } else if (!seen.empty()) {
+                push({target.texture, target.origin, seen, target.area});
+                draw(op, list.painted[i].texture);
+                pop();
+            }
             break;
+        }
         case Kind::PushClip:
             push({target.texture, target.origin, target.clip.intersection(op.area), target.area});
             break;

@@ -48,6 +48,8 @@ private:
     };
 
     Painted place(const DrawOp& op);
+    /// The whole pixels that a drawn order of a texture or a colour paints opaque for sure; empty if none.
+    static Rect hiddenBy(const DrawOp& op, const TextureCache::Entry* entry);
     /// Makes the kept frame where it is missing; false where it cannot be made.
     bool makeFrame();
     void prepareLayers(const DrawList& list);

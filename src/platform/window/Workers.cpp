@@ -1,15 +1,42 @@
 #include "platform/window/Workers.h"
 
 #include <malloc.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace wok {
+
+namespace {
+
+/// The cores that the process may run on, which may be fewer than the machine has.
+unsigned coresOfProcess() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return std::max(1U, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+}
+
+/// Pictures got ready ahead yield to the frame being drawn, which shares the cores with them.
+void yieldToDrawing() {
+    constexpr int kLower = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + kLower);
+}
+
+} // namespace
 
 Workers::Workers() {
     // Left to itself, glibc raises this threshold and then keeps the freed pixels of every thread's largest pictures.
     constexpr int kOwnMappingBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
-    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([lane = own_] { work(lane); });
+    // Fewer than the cores, so that the frame always has one; the rasteriser of the GL driver takes the others.
+    const unsigned count = std::clamp(coresOfProcess() / 2, 1U, 4U);
+    for (unsigned i = 0; i < count; ++i) {
+        threads_.emplace_back([lane = own_] {
+            yieldToDrawing();
+            work(lane);
+        });
+    }
     // They wait on painters, and are left to end with the process.
     for (int i = 0; i < outside::kMostPainters; ++i) std::thread([lane = outside_] { work(lane); }).detach();
 }
