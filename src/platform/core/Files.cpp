@@ -64,6 +64,8 @@ std::optional<std::string> readFile(const fs::path& file, std::uintmax_t sizeLim
         if (got <= 0) break;
     }
     ::close(fd);
+    // Many files are read and kept, most of them far smaller than the piece that was made room for.
+    if (content) content->shrink_to_fit();
     return content;
 }
 
