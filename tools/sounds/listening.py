@@ -6,6 +6,7 @@ largest leap between two voiced frames, and a pooled spectrum shows steady narro
 be measured, so old and new compare.
 """
 
+import fcntl
 import functools
 import hashlib
 import json
@@ -48,10 +49,15 @@ def load(name, revision=None):
 
 
 def _keep(heard):
-    """Adds to the file of what was heard, which another check may have added to meanwhile."""
-    if HEARD.exists():
-        heard.update({**json.loads(HEARD.read_text()), **heard})
-    HEARD.write_text(json.dumps(heard, ensure_ascii=False, indent=0))
+    """Adds to the file of what was heard, which another check may have added to meanwhile. One check at a time
+    merges, and the merged file takes the old one's place whole, so a check that reads it never finds half of it."""
+    with open(HEARD.with_suffix(".lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if HEARD.exists():
+            heard.update({**json.loads(HEARD.read_text()), **heard})
+        written = HEARD.with_suffix(f".{os.getpid()}")
+        written.write_text(json.dumps(heard, ensure_ascii=False, indent=0))
+        os.replace(written, HEARD)
 
 
 class Recogniser:
