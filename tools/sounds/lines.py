@@ -25,8 +25,8 @@ ENGLISH = {
     "bird": Voice(320, 1.08, 1.06, "cori"),
     "panda": Voice(100, 0.97, 0.92, "norman"),
     "monkey": Voice(300, 1.10, 1.08, "ljspeech"),
-    "dog": Voice(165, 1.04, 1.20, "bryce"),
-    "lion": Voice(88, 0.93, 0.94, "john"),
+    "dog": Voice(180, 1.04, 1.20, "bryce"),
+    "lion": Voice(88, 0.90, 0.94, "john"),
     "cat": Voice(270, 0.95, 1.00, "kokoro:cat_en"),
 }
 
