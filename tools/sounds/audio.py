@@ -10,6 +10,7 @@ from scipy import ndimage, signal
 from scipy.io import wavfile
 
 RATE = 44100
+WHISTLE_RESOLUTION = 4096  # samples in the spectra that find a vocoder's narrow lines: 5 to 6 Hz
 HERE = Path(__file__).resolve().parent
 ASSETS = HERE.parent.parent / "assets" / "sounds"
 
@@ -138,3 +139,16 @@ def levelled(x, target, ceiling):
             room = ndimage.uniform_filter1d(room, span, mode="wrap")
         x = x * room
     return x
+
+
+def unwhistled(x, rate):
+    """The speech without the steady narrow lines that a neural vocoder adds above 3.5 kHz (most at multiples of its
+    frame rate): every line that stands out of the speech's own pooled spectrum is brought down to its neighbourhood by
+    a filter of the same shape. `rate` is the speech's own."""
+    hz, power = signal.welch(x, rate, nperseg=WHISTLE_RESOLUTION, noverlap=WHISTLE_RESOLUTION * 3 // 4)
+    decibels = 10 * np.log10(power + 1e-20)
+    excess = decibels - ndimage.median_filter(decibels, round(500 / hz[1]) | 1, mode="nearest")
+    excess = np.where((hz > 3500) & (excess > 1.5), excess, 0)
+    padded = np.pad(x, WHISTLE_RESOLUTION)
+    response = 10 ** (-np.interp(np.fft.rfftfreq(len(padded), 1 / rate), hz, excess) / 20)
+    return np.fft.irfft(np.fft.rfft(padded) * response, len(padded))[WHISTLE_RESOLUTION:-WHISTLE_RESOLUTION]

@@ -104,7 +104,9 @@ def _listen(names, revision, recognisers, pool):
         measured["whistle"] = {speaker: listening.whistle([x for line, _, x in chosen if line.speaker == speaker])
                                for speaker in set(speakers)}
         measured["whistle"]["all"] = listening.whistle([x for _, _, x in chosen])
-        measured.update(speakers=listening.speaker_accuracy(features, speakers) if _each_twice(speakers) else None,
+        learnt = _each_twice(speakers)
+        measured.update(speakers=listening.speaker_accuracy(features, speakers) if learnt else None,
+                        centroids=listening.nearest_centroid(features, speakers) if learnt else None,
                         leap=max(leap for leap, _ in leaps), leaping=sum(count > 0 for _, count in leaps),
                         lines=len(leaps))
     return results
@@ -122,6 +124,13 @@ def _share(counts, speaker):
         return "–"
     wrong, total = np.sum(counts, axis=0)
     return f"{wrong / total:.1%}"
+
+
+def _recalls(recalls, right=None):
+    """The mean of the speakers' recalls and the lowest of them, after the share of lines told right if given."""
+    lowest = min(recalls, key=recalls.get)
+    told = f"{np.mean(list(recalls.values())):.0%}; {lowest} {recalls[lowest]:.0%}"
+    return told if right is None else f"{right:.0%} ({told})"
 
 
 def _tables(old, new, listeners):
@@ -148,8 +157,10 @@ def _tables(old, new, listeners):
             row.append(_cell(before, now, lambda results: "{:.1f} dB at {:.0f} Hz".format(*results["whistle"][speaker])
                               if speaker in results["whistle"] else "–"))
             out.append("| " + " | ".join(row) + " |")
-    apart = [("speaker told apart (mean recall)",
-              lambda results: "–" if results["speakers"] is None else "{:.0%} ({:.0%})".format(*results["speakers"])),
+    apart = [("speaker told apart by a classifier: lines (mean recall; lowest)",
+              lambda results: "–" if results["speakers"] is None else _recalls(*results["speakers"][::-1])),
+             ("speaker told apart by the nearest centroid: mean recall; lowest",
+              lambda results: "–" if results["centroids"] is None else _recalls(results["centroids"])),
              ("largest pitch step in 5 ms; lines with one over 4 st",
               lambda results: f"{results['leap']:.1f} st; {results['leaping']} of {results['lines']}")]
     languages = [language for language in ("en", "zh") if language in new]

@@ -10,7 +10,7 @@ from scipy import ndimage, signal
 import kokoro
 import models
 import praat
-from audio import RATE, audible, duration, mix, trim
+from audio import RATE, audible, duration, mix, trim, unwhistled
 
 MODELS = "rhasspy/piper-voices"
 # Each reader's accent, the quality of its network and the range of its pitch in Hz.
@@ -74,7 +74,7 @@ def _read(text, reader, pace):
         scales = np.array([SPEAKING[0], 1 / pace, SPEAKING[1]], np.float32)
         x = network.run(None, {"input": np.array([ids], np.int64), "input_lengths": np.array([len(ids)], np.int64),
                                "scales": scales})[0].squeeze().astype(float)
-        x = signal.resample_poly(x, RATE, rate)
+        x = signal.resample_poly(unwhistled(x, rate), RATE, rate)
         first, last = audible(x, -40)
         parts.append((start, x[first:last + 1]))
         start += duration(parts[-1][1]) + PAUSE / pace

@@ -30,6 +30,7 @@ BATCH = 2  # lines in each step
 LEARNING_RATE = 0.003
 STAY = 2.0  # the weight of the change from the present numbers, as a share of their power
 MOST_PITCH_SHIFT = 1.0  # semitones that the median pitch of the fitted lines may move
+HALVINGS = 4  # times that fitted numbers which move it further are moved back halfway before they are given up
 PITCH_LINES = 6  # of the fitted lines, those whose pitch is measured
 MOST_APART = 3  # how much further than a nudge the converted network may be from the ONNX one
 FITTED = "Fitted by gradient (fit.py) from the numbers that were there before."
@@ -269,16 +270,23 @@ def fit(speaker, long, lines, listener, seed=0):
               f"{change.item():.4f}", flush=True)
     new = style.detach().numpy()[0]
     old = start.numpy()[0]
-    # The fitted numbers may not move the voice out of the character's register: move them back while they do.
+    new, shift = _within_register(spoken, old, new, speaker)
+    print(f"{speaker} {'long' if long else 'short'}: median pitch moved {shift:+.2f} st", flush=True)
+    return new, losses
+
+
+def _within_register(spoken, old, new, speaker):
+    """The fitted numbers, moved back halfway while they move the voice out of the character's register, and the
+    shift that they were measured to give; today's numbers if no halving brings it within."""
     phonemes = [phoneme for phoneme, _ in spoken][:PITCH_LINES]
     before = _median_pitch(phonemes, old.reshape(1, -1), speaker)
-    for _ in range(4):
-        shift = _median_pitch(phonemes, new.reshape(1, -1).astype(np.float32), speaker) - before
+    for _ in range(HALVINGS + 1):
+        new = new.astype(np.float32)
+        shift = _median_pitch(phonemes, new.reshape(1, -1), speaker) - before
         if abs(shift) <= MOST_PITCH_SHIFT:
-            break
+            return new, shift
         new = (new + old) / 2
-    print(f"{speaker} {'long' if long else 'short'}: median pitch moved {shift:+.2f} st", flush=True)
-    return new.astype(np.float32), losses
+    return old, 0.0
 
 
 def write_styles(speaker, sets, note):

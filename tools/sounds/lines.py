@@ -18,15 +18,16 @@ class Voice:
 
 
 # Seven readers, the clearest for the rabbit, who says most lines; each is moved no further than its animal needs. The
-# cat reads with the Mandarin model's English, in the numbers of its own Mandarin voice.
+# cat reads with the Mandarin model's English, in numbers of its own (styles/cat_en.txt), which began as those of its
+# Mandarin voice.
 ENGLISH = {
     "rabbit": Voice(220, 1.03, 1.00, "kristin"),
     "bird": Voice(320, 1.08, 1.06, "cori"),
     "panda": Voice(100, 0.97, 0.92, "norman"),
     "monkey": Voice(300, 1.10, 1.08, "ljspeech"),
-    "dog": Voice(165, 1.04, 1.20, "bryce"),
-    "lion": Voice(88, 0.93, 0.94, "john"),
-    "cat": Voice(270, 0.95, 1.00, "kokoro:cat"),
+    "dog": Voice(180, 1.04, 1.20, "bryce"),
+    "lion": Voice(88, 0.90, 0.94, "john"),
+    "cat": Voice(270, 0.95, 1.00, "kokoro:cat_en"),
 }
 
 # Each character speaks with a style of its own (styles/), then is moved a little in pitch, head size and pace: further

@@ -6,6 +6,7 @@ largest leap between two voiced frames, and a pooled spectrum shows steady narro
 be measured, so old and new compare.
 """
 
+import fcntl
 import functools
 import hashlib
 import json
@@ -48,10 +49,15 @@ def load(name, revision=None):
 
 
 def _keep(heard):
-    """Adds to the file of what was heard, which another check may have added to meanwhile."""
-    if HEARD.exists():
-        heard.update({**json.loads(HEARD.read_text()), **heard})
-    HEARD.write_text(json.dumps(heard, ensure_ascii=False, indent=0))
+    """Adds to the file of what was heard, which another check may have added to meanwhile. One check at a time
+    merges, and the merged file takes the old one's place whole, so a check that reads it never finds half of it."""
+    with open(HEARD.with_suffix(".lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if HEARD.exists():
+            heard.update({**json.loads(HEARD.read_text()), **heard})
+        written = HEARD.with_suffix(f".{os.getpid()}")
+        written.write_text(json.dumps(heard, ensure_ascii=False, indent=0))
+        os.replace(written, HEARD)
 
 
 class Recogniser:
@@ -183,7 +189,8 @@ def whistle(sounds):
 
 
 def speaker_accuracy(features, speakers):
-    """How often a classifier trained on all the other lines names a line's speaker, and its mean recall."""
+    """How often a classifier trained on all the other lines names a line's speaker, and how often it names each
+    speaker's own lines rightly."""
     from sklearn.linear_model import LogisticRegression
     from sklearn.model_selection import LeaveOneOut, cross_val_predict
     from sklearn.pipeline import make_pipeline
@@ -192,8 +199,23 @@ def speaker_accuracy(features, speakers):
     classifier = make_pipeline(StandardScaler(), LogisticRegression(C=0.5, max_iter=5000))
     guessed = cross_val_predict(classifier, np.array(features), np.array(speakers), cv=LeaveOneOut())
     right = guessed == np.array(speakers)
-    recalls = [right[np.array(speakers) == speaker].mean() for speaker in sorted(set(speakers))]
-    return right.mean(), np.mean(recalls)
+    return right.mean(), {speaker: right[np.array(speakers) == speaker].mean() for speaker in sorted(set(speakers))}
+
+
+def nearest_centroid(features, speakers):
+    """Each speaker's share of lines that lie nearer the mean of that speaker's other lines than of any other speaker's:
+    a plain test of the cepstra's means and spreads and the median pitch, each standardised."""
+    x = np.array(features)[:, :-1]
+    x = (x - x.mean(axis=0)) / x.std(axis=0)
+    speakers = np.array(speakers)
+    names = sorted(set(speakers))
+    sums = {name: x[speakers == name].sum(axis=0) for name in names}
+    counts = {name: (speakers == name).sum() for name in names}
+    right = []
+    for row, speaker in zip(x, speakers):
+        centroids = [(sums[name] - row * (name == speaker)) / (counts[name] - (name == speaker)) for name in names]
+        right.append(names[np.argmin([np.sum((row - centroid) ** 2) for centroid in centroids])] == speaker)
+    return {name: np.mean(np.array(right)[speakers == name]) for name in names}
 
 
 def largest_leap(x, speaker, language):

@@ -23,8 +23,9 @@ BUZZED = "ɨ"  # the vowel of zi, ci, si, zhi, chi, shi and ri
 TONES = {1: "→", 2: "↗", 3: "↓", 4: "↘", 5: ""}
 
 # Each tone's pitch through its syllable's rhyme, in five levels from low (1) to high (5) about the character's register
-# (3). The third dips fully only before a pause; the neutral tone follows the tone before it.
-CONTOURS = {1: (5, 5), 2: (3, 5), 3: (2, 1, 1), 4: (5, 1)}
+# (3). The second starts low and rises late (rising evenly from the middle, it was heard as the first: 咸 as 鲜, 麻 as
+# 妈); the third dips fully only before a pause; the neutral tone follows the tone before it.
+CONTOURS = {1: (5, 5), 2: (2, 2, 5), 3: (2, 1, 1), 4: (5, 1)}
 PAUSED_THIRD = (2, 1, 3)
 NEUTRAL = {1: (2, 2), 2: (3, 3), 3: (4, 4), 4: (1, 1)}
 LEVEL = 2.5  # semitones between levels
