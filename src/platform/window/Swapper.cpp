@@ -93,7 +93,7 @@ Swapper::Swapper(SDL_Renderer& renderer, SDL_Window& window, bool offscreen, Pre
 bool Swapper::follow(SDL_Point drawable) {
     if (!glx_ || (drawable.x == buffer_.x && drawable.y == buffer_.y)) return true;
     // Mesa's CPU driver sizes the back buffer to the window again only after a swap, and what it held is lost where
-    // the size changed.
+    // the size changed. Elsewhere this swap only shows the last frame once more.
     SDL_RenderPresent(&renderer_);
     buffer_ = drawable;
     return false;
