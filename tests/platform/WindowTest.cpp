@@ -247,6 +247,46 @@ clip Wing frames=60 alive=30
     }
 }
 
+TEST(WindowTest, AMaskedPictureCostsOnlyWhereItPaintsHoweverFarItsMaskReaches) {
+    Window window({.size = {400, 300}, .offscreen = true});
+    Rig rig({.width = 400, .height = 300});
+    const auto library = ClipLibrary::fromFiles({{"scene.clip", R"(
+clip Scene
+  box rect=0,0,400,300 color=#FFF4DC
+  text "Wok" name=food size=40 at=100,100 blur=6 mask=patch
+  box name=patch rect=-150,-150,300,300 color=#000000 round=150 at=120,120
+)"}});
+    const Ref<Clip> scene = library->makeClip("Scene");
+    stage().addChild(scene);
+    Node& food = scene->child("food");
+    Node& patch = scene->child("patch");
+    ASSERT_TRUE(window.draw());
+    const Pixels masked = window.readPixels({400, 300});
+    // The food's blurred edge lies well inside the patch, so the mask cuts nothing off.
+    food.clearMask();
+    patch.visible = false;
+    ASSERT_TRUE(window.draw());
+    const Pixels plain = window.readPixels({400, 300});
+    int furthest = 0;
+    for (std::size_t i = 0; i < plain.data.size(); ++i) {
+        for (const int shift : {0, 8, 16})
+            furthest = std::max(furthest,
+                                std::abs(int((masked.data[i] >> shift) & 0xFF) - int((plain.data[i] >> shift) & 0xFF)));
+    }
+    EXPECT_LE(furthest, 2);
+
+    patch.visible = true;
+    food.setMask(patch);
+    window.draw();
+    // A growing patch repaints the food, not all that the patch spans.
+    for (const double scale : {1.1, 1.2}) {
+        patch.scaleX = patch.scaleY = scale;
+        const double painted = window.draw();
+        EXPECT_GT(painted, 0);
+        EXPECT_LT(painted, 0.25 * 300 * 300 * scale * scale) << scale;
+    }
+}
+
 TEST(WindowTest, ALargePictureShowsNoSeamsWhereItIsCutUp) {
     Window window({.size = {1000, 800}, .offscreen = true});
     Rig rig({.width = 1000, .height = 800});

@@ -72,8 +72,16 @@ private:
             }
             return;
         }
+        const std::size_t begin = list.size();
         open(Kind::BeginMasked, state);
         content(node, state);
+        // Only where the content paints: a mask may reach far past it, and each pass over the area costs.
+        Rect painted;
+        for (std::size_t i = begin + 1; i < list.size(); ++i) {
+            if (list[i].kind == Kind::Draw) painted = painted.united(boxOf(list[i]).intersection(list[i].area));
+        }
+        state.area = state.area.intersection(painted.wholePixels());
+        list[begin].area = state.area;
         list.push_back({.kind = Kind::BeginMask, .alive = state.alive});
         content(*mask, {.matrix = maskMatrix, .area = state.area, .alive = state.alive});
         close(Kind::EndMasked, state);
@@ -82,7 +90,8 @@ private:
     void draw(const Art& art, DrawOp op) {
         const std::optional<Fill> fill = art->solid();
         if (fill && fill->alpha <= 0) return;
-        const Rect box = op.matrix.apply(art->bounds().grown(2 * op.blur));
+        op.art = art;
+        const Rect box = boxOf(op);
         const bool upright = isUpright(op.matrix);
         // A backdrop fills all the area, however little of it the picture itself reaches.
         const bool reachesOut = art->backdrop() && upright && op.blur == 0 &&
@@ -92,7 +101,6 @@ private:
             depth_ == 0 && art->opaque() && op.alpha >= 1 && op.blur == 0 && upright &&
             (reachesOut || (box.contains(screen_.topLeft()) && box.grown(0.5).contains(screen_.bottomRight())));
         if (hidesAll) list.clear();
-        op.art = art;
         if (reachesOut) drawEdgesOut(op);
         if (box.intersects(op.area)) list.push_back(std::move(op));
     }
@@ -138,6 +146,9 @@ private:
         if (area.y < b.y) side(edges.top, area.y, b.y + pixel, false);
         if (area.bottom() > b.bottom()) side(edges.bottom, b.bottom() - pixel, area.bottom(), false);
     }
+
+    /// What a picture may paint, blur and all.
+    static Rect boxOf(const DrawOp& op) { return op.matrix.apply(op.art->bounds().grown(2 * op.blur)); }
 
     static const Art& unitSquare() {
         static const Art square = art::rectangle({0, 0, 1, 1}, {kWhite});
