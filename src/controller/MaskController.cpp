@@ -6,6 +6,14 @@
 
 namespace wok {
 
+namespace {
+
+constexpr double kHalfSeconds = 1;
+/// Each step repaints the whole screen; a change of brightness looks as smooth at 30 steps a second as at 60.
+constexpr double kStepsPerSecond = 30;
+
+} // namespace
+
 MaskController::MaskController(Node& cur, Node& next) : curView(refOf(cur)), nextView(refOf(next)) {
     maskContainer->name = "maskContainer";
     cur.parent()->addChild(maskContainer);
@@ -21,7 +29,6 @@ MaskDark::~MaskDark() {
 }
 
 void MaskDark::start() {
-    constexpr double kHalfSeconds = 1;
     cover();
     ScreenSolution::getInstance().addListener(&MaskDark::cover, *this);
     darken(0);
@@ -41,6 +48,8 @@ void MaskDark::start() {
 }
 
 void MaskDark::darken(double level) {
+    constexpr double kSteps = kHalfSeconds * kStepsPerSecond;
+    level = std::round(level * kSteps) / kSteps;
     maskContainer->alpha = level;
     // Black over a picture at this level leaves its colours multiplied by the rest.
     const auto channel = static_cast<Rgb>(std::lround(255 * (1 - level)));

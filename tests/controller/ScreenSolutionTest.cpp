@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace wok::test {
 namespace {
 
@@ -61,6 +63,23 @@ TEST(MaskDarkTest, TheViewsAreSwappedWhileEvenTheMarginsAreBlack) {
     rig.run(1);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(scenes.numChildren(), 2);
+}
+
+TEST(MaskDarkTest, TheScreenDarkensInThirtyStepsASecond) {
+    // Each step repaints the whole screen.
+    Rig rig({.width = 420, .height = 180});
+    Node& scenes = rig.startServices();
+    Node& current = scenes.add();
+    Node& next = scenes.add();
+    MaskDark fade(current, next);
+    fade.start();
+    const Node& black = *scenes.find("maskContainer");
+    std::set<double> levels;
+    for (int frame = 0; frame < 60; ++frame) {
+        rig.frame();
+        levels.insert(black.alpha);
+    }
+    EXPECT_EQ(levels.size(), 30);
 }
 
 TEST(MaskDarkTest, WhatLiesAboveItDarkensAndBrightensWithTheScreen) {
