@@ -2,6 +2,7 @@
 
 import functools
 import re
+import zlib
 
 import numpy as np
 from piper_phonemize import phonemize_espeak
@@ -37,12 +38,12 @@ KOKORO_SPELLINGS = [("aɪ", "I"), ("aʊ", "W"), ("eɪ", "A"), ("oʊ", "O"), ("ɔ
 
 @functools.cache
 def _model(reader):
-    """The reader's network, its phoneme numbers and its espeak voice, downloaded once by name."""
+    """The reader's network's graph, its phoneme numbers, its espeak voice and its rate, downloaded once by name."""
     language, quality, _ = READERS[reader]
     stem = f"en/{language}/{reader}/{quality}/{language}-{reader}-{quality}"
     config = models.settings(MODELS, stem + ".onnx.json")
-    network = models.network(MODELS, stem + ".onnx")
-    return network, config["phoneme_id_map"], config["espeak"]["voice"], config["audio"]["sample_rate"]
+    graph = models.graph(MODELS, stem + ".onnx")
+    return graph, config["phoneme_id_map"], config["espeak"]["voice"], config["audio"]["sample_rate"]
 
 
 def _said_as(text):
@@ -65,13 +66,15 @@ def _read(text, reader, pace):
     """The reader's own voice, one sentence after another."""
     if reader.startswith(KOKORO):
         return kokoro.read(_kokoro_phonemes(text), reader.removeprefix(KOKORO), pace)[0]
-    network, numbers, espeak_voice, rate = _model(reader)
+    graph, numbers, espeak_voice, rate = _model(reader)
     text = _said_as(text)
     parts, start = [], 0
     for phonemes in phonemize_espeak(text, espeak_voice):
         # Every phoneme, and the start, is followed by a pause symbol, as the network was trained.
         ids = [n for p in ["^", *phonemes] if p in numbers for n in numbers[p] + numbers["_"]] + numbers["$"]
         scales = np.array([SPEAKING[0], 1 / pace, SPEAKING[1]], np.float32)
+        # The network draws noise for the rhythm and the voice: seeded by the sentence, each is made the same every time.
+        network = models.session(graph, zlib.crc32(f"{reader} {''.join(phonemes)}".encode()))
         x = network.run(None, {"input": np.array([ids], np.int64), "input_lengths": np.array([len(ids)], np.int64),
                                "scales": scales})[0].squeeze().astype(float)
         x = signal.resample_poly(unwhistled(x, rate), RATE, rate)

@@ -23,12 +23,14 @@ import mandarin
 import praat
 from lines import MANDARIN, read_lines
 
-LISTENER = "openai/whisper-base"  # whisper-small hears a line with its gradient in twice the time
+# whisper-small hears a line with its gradient in twice the time of whisper-base, but as a guide it found numbers that
+# the stronger listener heard better; base, two lines a step, was a noisier guide that helped only the dog.
+LISTENER = "openai/whisper-small"
 THREADS = int(os.environ.get("FIT_THREADS", 5))
-STEPS = 20
-BATCH = 2  # lines in each step
-LEARNING_RATE = 0.003
-STAY = 2.0  # the weight of the change from the present numbers, as a share of their power
+STEPS = 12
+BATCH = None  # lines in each step; None is all the fitted lines of the set
+LEARNING_RATE = 0.002
+STAY = 4.0  # the weight of the change from the present numbers, as a share of their power
 MOST_PITCH_SHIFT = 1.0  # semitones that the median pitch of the fitted lines may move
 HALVINGS = 4  # times that fitted numbers which move it further are moved back halfway before they are given up
 PITCH_LINES = 6  # of the fitted lines, those whose pitch is measured
@@ -258,7 +260,7 @@ def fit(speaker, long, lines, listener, seed=0):
     order = np.random.default_rng(seed)
     losses = []
     for step in range(STEPS):
-        chosen = order.choice(len(spoken), min(BATCH, len(spoken)), replace=False)
+        chosen = order.choice(len(spoken), min(BATCH or len(spoken), len(spoken)), replace=False)
         heard = sum(listener.loss(speak(spoken[index][0], style, pace), spoken[index][1]) for index in chosen)
         heard = heard / len(chosen)
         change = STAY * (style - start).pow(2).mean() / power

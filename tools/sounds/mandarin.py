@@ -24,10 +24,15 @@ TONES = {1: "→", 2: "↗", 3: "↓", 4: "↘", 5: ""}
 
 # Each tone's pitch through its syllable's rhyme, in five levels from low (1) to high (5) about the character's register
 # (3). The second starts low and rises late (rising evenly from the middle, it was heard as the first: 咸 as 鲜, 麻 as
-# 妈); the third dips fully only before a pause; the neutral tone follows the tone before it.
-CONTOURS = {1: (5, 5), 2: (2, 2, 5), 3: (2, 1, 1), 4: (5, 1)}
+# 妈; held level before it rose, as 吗), so it starts at the bottom; the third dips fully only before a pause; the
+# neutral tone follows the tone before it.
+CONTOURS = {1: (5, 5), 2: (1, 2, 5), 3: (2, 1, 1), 4: (5, 1)}
 PAUSED_THIRD = (2, 1, 3)
 NEUTRAL = {1: (2, 2), 2: (3, 3), 3: (4, 4), 4: (1, 1)}
+# The exclamation 啦 is light but not swallowed: said as a neutral tone after the tone before it, it was heard as 了. The
+# network is given it with the level mark, which keeps its open "a", and it stays a little below the high level.
+CALLED_OUT = {"la"}
+CALLED_OUT_TONE, CALLED_OUT_LEVELS = 1, (4, 4)
 LEVEL = 2.5  # semitones between levels
 TONE_WEIGHT = 0.7  # how far each syllable's pitch is moved from the model's own toward its tone
 GAP = 0.0075  # seconds between voiced frames that part two stretches of voicing
@@ -55,9 +60,14 @@ def _syllable(sound, tone):
     return INITIALS.get(start, ""), nucleus + TONES[tone] + coda
 
 
+def _called_out(sound, tone):
+    return tone == 5 and sound in CALLED_OUT
+
+
 def _pieces(pinyin):
     """Each syllable's initial, rhyme and what follows it (a pause, a space or nothing), in the model's phonemes."""
-    return [(*_syllable(sound, tone), mark + " " * ends_word) for sound, tone, mark, ends_word in syllables(pinyin)]
+    return [(*_syllable(sound, CALLED_OUT_TONE if _called_out(sound, tone) else tone), mark + " " * ends_word)
+            for sound, tone, mark, ends_word in syllables(pinyin)]
 
 
 def phonemes(pinyin):
@@ -71,13 +81,15 @@ def tone_targets(pinyin, starts, voiced):
     gives the last phonemes the silence too, so the voicing tells where a rhyme ends."""
     points, position, before = [], 0, 2
     line = syllables(pinyin)
-    for index, ((_, tone, mark, _), (initial, rhyme, after)) in enumerate(zip(line, _pieces(pinyin))):
+    for index, ((sound, tone, mark, _), (initial, rhyme, after)) in enumerate(zip(line, _pieces(pinyin))):
         begin, end = starts[position + len(initial)], starts[position + len(initial) + len(rhyme)]
         position += len(initial) + len(rhyme) + len(after)
         sounding = voiced[(voiced >= begin) & (voiced <= end)]
         if len(sounding) > 1:
             begin, end = sounding[0], sounding[-1]
-        if tone == 5:
+        if _called_out(sound, tone):
+            levels = CALLED_OUT_LEVELS
+        elif tone == 5:
             levels = NEUTRAL[before]
         else:
             paused = mark or index == len(line) - 1
