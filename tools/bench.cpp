@@ -26,7 +26,8 @@ constexpr const char* kUsage = R"(Usage: bench [options]
   --every N    draws every Nth frame only: quicker, but pictures have less time to get ready
   --places     adds the figures of every scene and step
   --alone S    only leaves the title, the hall and a cooking step alone, for S seconds each; under
-               `valgrind --tool=callgrind --instr-atstart=no` each is counted in a file of its own
+               `valgrind --tool=callgrind --instr-atstart=no` counts each in a file of its own, which
+               follows one that holds what came before it
 )";
 constexpr PixelSize kScreen{1920, 1080};
 constexpr int kCustomers = 50;
@@ -139,7 +140,8 @@ public:
         rig_.run(kEntranceSeconds);
         settle();
         CALLGRIND_START_INSTRUMENTATION;
-        CALLGRIND_ZERO_STATS;
+        // A dump, unlike zeroing, starts the count from nothing on every thread, the rasterisers' too.
+        CALLGRIND_DUMP_STATS_AT((std::string("before ") + what).c_str());
         const double startSeconds = cpuSeconds();
         const int frames = static_cast<int>(seconds * 1000 / Runtime::kFrameMs);
         double painted = 0;
