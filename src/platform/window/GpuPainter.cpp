@@ -51,6 +51,11 @@ Rect without(const Rect& r, const Rect& hidden) {
     return r;
 }
 
+/// How the order changes the depth of masked groups that the orders after it lie in.
+int maskedDepthChange(const DrawOp& op) {
+    return static_cast<int>(op.kind == Kind::BeginMasked) - static_cast<int>(op.kind == Kind::EndMasked);
+}
+
 /// Of the game's time, in which living things take their steps.
 std::int64_t framesAt(std::int64_t ms) { return std::llround(static_cast<double>(ms) * 60 / 1000); }
 constexpr double kMostOfACopiedFrame = 0.1;
@@ -88,7 +93,7 @@ double GpuPainter::paint(DrawList list, bool texturesChanged) {
     int masked = 0;
     for (const DrawOp& op : next.orders) {
         next.painted.push_back(place(op));
-        masked += static_cast<int>(op.kind == Kind::BeginMasked) - static_cast<int>(op.kind == Kind::EndMasked);
+        masked += maskedDepthChange(op);
         if (masked > 0 || op.kind != Kind::Draw) continue;
         if (const Rect hidden = hiddenBy(op, next.painted.back().texture); !hidden.empty())
             next.hiding.emplace_back(next.painted.size() - 1, hidden);
@@ -245,7 +250,7 @@ void GpuPainter::paintArea(const PaintedList& list, const Rect& area, SDL_Textur
     for (std::size_t i = 0; i < list.orders.size(); ++i) {
         const DrawOp& op = list.orders[i];
         if (passing > 0) {
-            passing += static_cast<int>(op.kind == Kind::BeginMasked) - static_cast<int>(op.kind == Kind::EndMasked);
+            passing += maskedDepthChange(op);
             continue;
         }
         const Target& target = targets_.back();
